@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+/// Whole numbers and texts by key. A value of the other type reads as the fallback. This class
+/// keeps them in memory only.
+class Preferences {
+ public:
+  virtual ~Preferences() = default;
+
+  bool Has(const std::string& key) const { return values_.contains(key); }
+  int GetInt(const std::string& key, int fallback = 0) const { return Get(key, fallback); }
+  std::string GetText(const std::string& key) const { return Get(key, std::string()); }
+  void SetInt(const std::string& key, int value) { Set(key, value); }
+  void SetText(const std::string& key, const std::string& value) { Set(key, value); }
+
+  /// Stores the values if any has changed. The world does so at the end of every frame.
+  void Flush();
+
+ protected:
+  using Value = std::variant<int, std::string>;
+
+  /// False if the values did not reach storage.
+  virtual bool Store() { return true; }
+
+  std::map<std::string, Value> values_;
+
+ private:
+  template <class T>
+  T Get(const std::string& key, T fallback) const {
+    const auto entry = values_.find(key);
+    const T* value = entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
+    return value ? *value : fallback;
+  }
+  void Set(const std::string& key, const Value& value);
+
+  bool changed_ = false;
+  bool stored_ = true;
+};
+
+/// Preferences in an XML file. A damaged file is set aside; if nothing can be written, the values
+/// last for this run.
+class PreferencesFile : public Preferences {
+ public:
+  explicit PreferencesFile(std::filesystem::path file);
+
+ private:
+  bool Store() override;
+  bool Load();
+  void SetAside();
+
+  std::filesystem::path file_;
+  bool mayOverwrite_ = true;
+};
+
+}  // namespace engine
