@@ -31,7 +31,12 @@ void Animator::Play(const std::string& name) {
   }
   StopSequences();
   current_ = name;
-  Launch(Run(state->second));
+  playing_ = Launch(Run(state->second));
+}
+
+void Animator::OnCreate() {
+  // A component that was created earlier may have asked for a state already.
+  if (!playing_.Running()) Reset();
 }
 
 void Animator::Reset() {

@@ -40,10 +40,11 @@ class Animator : public Component {
   float CurrentLength() const;
 
  private:
-  void OnCreate() override { Reset(); }
+  void OnCreate() override;
   Sequence Run(const State& state);
 
   std::string current_;
+  SequenceHandle playing_;
 };
 
 /// Eased slides that belong to the world, so they finish even if whoever began them is gone.

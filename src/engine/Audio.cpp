@@ -6,7 +6,7 @@ namespace engine {
 
 void AudioSource::Play() {
   Stop();
-  if (!clip) return;
+  if (!clip || !IsActive()) return;
   voice_ = GetWorld().platform.audio.Play(*clip, Loudness(), loop);
   secondsLeft_ = loop ? std::numeric_limits<float>::infinity() : clip->seconds;
 }

@@ -29,7 +29,7 @@ class AudioSource : public Component {
   bool loop = false;
   float volume = 1;
 
-  /// From the beginning, even if it is playing.
+  /// From the beginning, even if it is playing. An inactive source plays nothing.
   void Play();
   void Stop();
   bool IsPlaying() const { return secondsLeft_ > 0; }

@@ -43,12 +43,11 @@ void Label::Draw(const Placement& place, DrawList& list) {
     for (size_t i = line.begin; i < line.end; ++i) {
       const Symbol& symbol = symbols_[i];
       const float advance = Advance(symbol);
-      if (symbol.sprite) {
-        const Sprite& sprite = *sprites[*symbol.sprite];
+      if (const Sprite* sprite = symbol.sprite ? sprites[*symbol.sprite] : nullptr) {
         const Vec2 side = Vec2{size_, size_} * kSpriteSize;
-        place.Paint(list, Patch{sprite.picture, sprite.region},
+        place.Paint(list, Patch{sprite->picture, sprite->region},
                     Rect::Around({pen.x + side.x / 2, middle}, side), kWhite.WithAlpha(color.a));
-      } else if (symbol.letter != U' ') {
+      } else if (!symbol.sprite && symbol.letter != U' ') {
         place.Paint(list, Glyph{style.font, symbol.letter}, {pen, pen + Vec2{advance, size_}},
                     symbol.color.value_or(color).WithAlpha(color.a));
       }
@@ -60,9 +59,12 @@ void Label::Draw(const Placement& place, DrawList& list) {
 
 void Label::LayOut() {
   const Vec2 box = GetNode().LocalRect().Size();
-  if (!style.font || (text == laidText_ && style == laidStyle_ && box == box_)) return;
+  const bool unchanged =
+      text == laidText_ && style == laidStyle_ && sprites.size() == laidSpriteCount_ && box == box_;
+  if (!style.font || unchanged) return;
   laidText_ = text;
   laidStyle_ = style;
+  laidSpriteCount_ = sprites.size();
   box_ = box;
   symbols_ = ParseRichText(text, sprites.size());
 

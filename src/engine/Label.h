@@ -55,6 +55,7 @@ class Label : public Visual {
 
   std::string laidText_;
   TextStyle laidStyle_;
+  size_t laidSpriteCount_ = 0;
   Vec2 box_;
   std::vector<Symbol> symbols_;
   std::vector<Line> lines_;

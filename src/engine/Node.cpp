@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/Strings.h"
 #include "engine/World.h"
 
 namespace engine {
+
+constexpr std::string_view kCopyMark = "(Clone)";
+
+std::string OriginalName(const std::string& name) { return Trim(ReplaceAll(name, kCopyMark, "")); }
 
 Node::Node(World& world, Node* parent, std::string nodeName, const Layout& layout)
     : Layout(layout),
@@ -22,7 +27,7 @@ Node& Node::AddChild(std::string childName, const Layout& layout) {
 Node& Node::Instantiate(const Node& prototype) {
   Twins twins;
   Node& copy = CopyTree(prototype, twins);
-  copy.name += "(Clone)";
+  copy.name += kCopyMark;
 
   const Relink relink = [&twins](Node* node) {
     const auto pair = std::ranges::find(twins, node, &Twins::value_type::first);
@@ -75,12 +80,14 @@ std::vector<std::unique_ptr<Node>>::iterator Node::PlaceInParent() const {
 void Node::SetParent(Node& parent) {
   if (&parent == parent_) return;
   const Transform before = ToWorld();
+  const Vec2 extent = LocalRect().Size();
 
   const auto place = PlaceInParent();
   parent.children_.push_back(std::move(*place));
   parent_->children_.erase(place);
   parent_ = &parent;
 
+  if (anchorMin != anchorMax) size = size + extent - LocalRect().Size();
   scale = before.scale / parent.ToWorld().scale;
   SetWorldPosition(before.origin);
   RefreshActivity();
@@ -121,9 +128,11 @@ void Node::InheritActivity() {
 }
 
 void Node::RefreshComponents() {
-  // By index: a step may add components and children.
+  // A step may add components, and add, move or reorder children: hence the index and the copy.
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->Refresh();
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshComponents();
+  std::vector<Node*> children(children_.size());
+  std::ranges::transform(children_, children.begin(), &std::unique_ptr<Node>::get);
+  for (Node* child : children) child->RefreshComponents();
 }
 
 Rect Node::LocalRect() const {

@@ -27,6 +27,9 @@ struct Layout {
 
 inline constexpr Layout kFillParent{.anchorMin{0, 0}, .anchorMax{1, 1}};
 
+/// A node's name without the mark that a copy bears, and without white space at its ends.
+std::string OriginalName(const std::string& name);
+
 /// A named rectangle in the scene tree. It owns its children and its components.
 ///
 /// World space is screen space: pixels from the bottom left corner. Every canvas lies flat on it,

@@ -14,6 +14,9 @@ class Preferences {
   virtual ~Preferences() = default;
 
   bool Has(const std::string& key) const { return values_.contains(key); }
+  bool HasText(const std::string& key) const {
+    return Has(key) && std::holds_alternative<std::string>(values_.at(key));
+  }
   int GetInt(const std::string& key, int fallback = 0) const { return Get(key, fallback); }
   std::string GetText(const std::string& key) const { return Get(key, std::string()); }
   void SetInt(const std::string& key, int value) { Set(key, value); }

@@ -37,7 +37,8 @@ void Slider::SetValue(float value) {
   value = std::clamp(wholeNumbers ? std::round(value) : value, min_, max_);
   if (knob) {
     const Rect track = GetNode().LocalRect();
-    const float x = Lerp(track.min.x, track.max.x, (value - min_) / (max_ - min_));
+    const float share = max_ > min_ ? (value - min_) / (max_ - min_) : 0;
+    const float x = Lerp(track.min.x, track.max.x, share);
     knob->SetLocalPosition({x, track.Centre().y});
   }
   if (std::exchange(value_, value) == value) return;
