@@ -1,0 +1,57 @@
+#pragma once
+
+// What the scene is put together with.
+
+#include <functional>
+
+#include "core/Nucleo.h"
+#include "engine/Widgets.h"
+
+namespace checkout {
+
+/// The colour of outlines and of text on anything light.
+inline constexpr Color kInk = Color::Hex(0x3b2f4a);
+
+/// The column and row of an entry in a grid that is filled row by row.
+constexpr Vec2 GridCell(size_t index, size_t columns) {
+  const size_t row = index / columns;
+  return {static_cast<float>(index % columns), static_cast<float>(row)};
+}
+
+/// Logs an error if the picture is missing.
+const Sprite* LoadPicture(const Node& node, const std::string& path);
+
+/// Gives a node a picture, stretched to its rectangle but for a border that keeps its size.
+Image& Paint(Node& node, const std::string& path, Vec2 border = {});
+/// A child with a picture, at the picture's own size times `scale`, and named after it.
+Image& AddPicture(Node& parent, const std::string& path, Vec2 position, float scale = 1);
+/// Makes a node take hits all over its rectangle without showing.
+Image& MakeTouchable(Node& node);
+Node& AddHidden(Node& parent, const std::string& name, const Layout& layout = {});
+
+/// A child with a line of text in the rounded font, which shrinks to fit.
+Label& AddLabel(Node& parent, const std::string& name, const Layout& layout, float size,
+                Color color = kInk);
+/// Makes a label follow the language.
+void Localize(Label& label, const std::string& tag);
+
+/// A button that visibly goes down. Whatever it says goes on its `face`.
+Button& AddKey(Node& parent, const std::string& name, const Layout& layout,
+               const std::string& picture, const std::string& pressedPicture, Vec2 border = {});
+
+struct MenuButton {
+  std::string name;
+  Vec2 position;
+  Vec2 size;
+  /// Of the pictures "menu/boton-..." and "menu/icono-...".
+  std::string color;
+  std::string icon;
+  /// The key of its caption, if it has one.
+  std::string tag = {};
+};
+Button& AddMenuButton(Node& parent, const MenuButton& look, std::function<void()> onClick);
+
+/// A canvas that is 1080 units high on every screen.
+Node& AddCanvas(World& world, const std::string& name);
+
+}  // namespace checkout
