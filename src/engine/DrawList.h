@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct Fill {
 struct Patch {
   const Picture* picture;
   Rect region;
+  /// Screen pixels per unit, for slices that must all be equally sharp however each is stretched.
+  std::optional<float> density = {};
   friend bool operator==(const Patch&, const Patch&) = default;
 };
 

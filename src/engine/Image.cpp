@@ -24,12 +24,14 @@ void Image::Draw(const Placement& place, DrawList& list) {
                          region.max.x};
   const std::array fromY{region.max.y, region.max.y - borderMin.y, region.min.y + borderMax.y,
                          region.min.y};
+  const bool sliced = borderMin != Vec2{} || borderMax != Vec2{};
+  const auto density = sliced ? std::optional(place.toWorld.scale.x) : std::nullopt;
   for (size_t row = 0; row < 3; ++row) {
     for (size_t column = 0; column < 3; ++column) {
       const Rect slice{{to[column].x, to[row].y}, {to[column + 1].x, to[row + 1].y}};
       if (slice.Size().x <= 0 || slice.Size().y <= 0) continue;
       const Rect source{{fromX[column], fromY[row + 1]}, {fromX[column + 1], fromY[row]}};
-      place.Paint(list, Patch{shown->picture, source}, slice, tint);
+      place.Paint(list, Patch{shown->picture, source, density}, slice, tint);
     }
   }
 }

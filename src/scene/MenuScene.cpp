@@ -106,21 +106,22 @@ void FillPauseScreen(Node& screen, Menu& menu) {
 
 /// An icon, a caption, and the label for the rating.
 Label* AddRating(Node& screen, const std::string& tag, float y) {
-  Node& row = screen.AddChild(tag, {{0, y}, {1140, 92}});
-  Paint(row, "menu/placa", {45, 45});
-  AddPicture(row, "menu/icono-" + tag, {-510, 0}, 0.78f);
+  Node& row = screen.AddChild(tag, {{0, y}, {1140, 76}});
+  Paint(row, "menu/placa", {38, 38});
+  AddPicture(row, "menu/icono-" + tag, {-515, 0}, 0.68f);
   Label& caption = AddLabel(row, "Que", {{-260, 0}, {400, 80}}, 46);
   caption.style.align.x = 0;
   Localize(caption, tag);
-  return &AddLabel(row, "Nota", {{250, 0}, {590, 80}}, 56, Color::Hex(0x17786c));
+  return &AddLabel(row, "Nota", {{250, 0}, {590, 76}}, 52, Color::Hex(0x17786c));
 }
 
 void FillEndScreen(Node& screen, Menu& menu) {
-  AddHeading(screen, "findeldia", 172, 72);
-  for (const float x : {-470.0f, 470.0f}) AddPicture(screen, "menu/icono-estrella", {x, 172}, 0.8f);
-  menu.stastSumar = AddRating(screen, "sumas", 60);
-  menu.stastRestar = AddRating(screen, "cambio", -265);
-  AddPicture(screen, "menu/fiesta", {0, kRowY - 5}, 0.85f);
+  AddHeading(screen, "findeldia", 188, 62);
+  for (const float x : {-470.0f, 470.0f})
+    AddPicture(screen, "menu/icono-estrella", {x, 188}, 0.62f);
+  menu.stastSumar = AddRating(screen, "sumas", 110);
+  menu.stastRestar = AddRating(screen, "cambio", 26);
+  AddPicture(screen, "menu/fiesta", {0, -330}, 0.95f);
 
   menu.AvanzarDia =
       &AddMainButton(screen, "Avanzar", "siguiente", "siguientedia", Call(menu, &Menu::Avanzar));

@@ -127,13 +127,16 @@ void AddReceipt(const Counter& counter) {
       AddHidden(counter.area, "Recibo", {.position{1058, -190}, .size = kPaper, .pivot = kBottom});
   slot.Add<Mask>();
   caja.ticketFade = &slot;
+  // Scrolls that overlap fall short. With a head start, the last line shows all the same.
+  constexpr Vec2 kHeadStart{0.5f, 26 / kPaper.y};
   caja.ticketTransform =
-      &slot.AddChild("Papel", {.size = kPaper, .pivot = kTop, .anchorMin = kBottom});
+      &slot.AddChild("Papel", {.size = kPaper, .pivot = kTop, .anchorMin = kHeadStart});
   Paint(*caja.ticketTransform, "stations/recibo", {0, 30});
   Paint(slot.AddChild("Sombra", {.size{kPaper.x - 6, 10}, .pivot = kBottom, .anchorMin = kBottom}),
         "stations/ranura-sombra");
 
-  caja.textoticket = &AddLabel(*caja.ticketTransform, "Texto", {.size{kTextWidth, kPaper.y}}, 0);
+  caja.textoticket =
+      &AddLabel(*caja.ticketTransform, "Texto", {{0, 12}, {kTextWidth, kPaper.y}}, 0);
   caja.textoticket->style = {.font = slot.GetWorld().platform.resources.LoadFont("fonts/fixed"),
                              .size = kTextSize,
                              .lineHeight = kLineHeight / kTextSize,

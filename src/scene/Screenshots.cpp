@@ -94,7 +94,7 @@ void PoseScanning(Nucleo& nucleo) {
 }
 
 void PoseScale(Nucleo& nucleo) {
-  BeginPurchase(nucleo, 3, Cliente::kEnLaCinta);
+  BeginPurchase(nucleo, 7, Cliente::kEnLaCinta);
   ScanUpTo(nucleo, 3);
   Bascula& bascula = *nucleo.bascula;
   bascula.AñadirItemABascula(*nucleo.cinta->items[3]);
@@ -124,7 +124,7 @@ void PoseChange(Nucleo& nucleo) {
   CajaRegistradora& caja = *nucleo.caja;
   Cliente& cliente = *nucleo.cliente;
 
-  // The bag is left out, and the rest comes to less than one note.
+  // The bag is left out, since it has no sticker.
   cinta.items[3]->GetNode().Destroy();
   cinta.items.erase(cinta.items.begin() + 3);
   ScanUpTo(nucleo, cinta.items.size());
@@ -132,8 +132,9 @@ void PoseChange(Nucleo& nucleo) {
   caja.StopSequences();
   cliente.StopSequences();
 
+  const int notes = static_cast<int>(cinta.preciototal) / kNote + 1;
   caja.textoticket->text += Recibo::Linea("total", cinta.preciototal) + Recibo::Separador() +
-                            Recibo::Linea("entrega", kNote);
+                            Recibo::Linea("entrega", static_cast<float>(notes * kNote));
   const auto lines = static_cast<float>(Split(caja.textoticket->text, '\n').size());
   caja.ticketTransform->position.y = lines * caja.moveAmount;
   nucleo.AnimationController->animatorCajon->states.at("abrircajon").pose(1);
@@ -143,9 +144,9 @@ void PoseChange(Nucleo& nucleo) {
   cliente.Personaje->SetLocalPosition({Cliente::kEnLaCaja, Cliente::kAltura});
   cliente.imagenBase->sprite = cliente.framePagar.back();
   cliente.ImageDelante->GetNode().Show();
-  Cliente::PonerEnMano(*cliente.ManoDar, *caja.moneda.at(kNote), {});
-  for (const int coin : {2, 1})
-    Cliente::PonerEnMano(*cliente.ManoRecibir, *caja.moneda.at(coin), {});
+  for (int i = 0; i < notes; ++i)
+    Cliente::PonerEnMano(*cliente.ManoDar, *caja.moneda.at(kNote), {});
+  Cliente::PonerEnMano(*cliente.ManoRecibir, *caja.moneda.at(1), {});
   cliente.ManoDar->Show();
   cliente.ManoRecibir->Show();
 }

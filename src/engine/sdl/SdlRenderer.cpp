@@ -177,7 +177,8 @@ void SdlRenderer::DrawQuad(const Quad& quad, const Transform& toOutput, float sh
 
   if (const auto* patch = std::get_if<Patch>(&quad.content)) {
     const Vec2 stretch = quad.area.Size() / patch->region.Size();
-    const auto cutout = textures_.Get(*patch, std::min(stretch.x, stretch.y) * sharpness);
+    const float density = patch->density.value_or(std::min(stretch.x, stretch.y));
+    const auto cutout = textures_.Get(*patch, density * sharpness);
     if (!cutout.texture) return;
     if (software_) {
       SDL_RenderCopy(renderer, Tinted(cutout.texture, quad.color), &cutout.pixels, &snapped);
