@@ -68,10 +68,10 @@ bool CintaTransportadora::ComprobarTodosEscaneados() {
   preciosuma.clear();
   std::string recibo;
   for (const Item* item : items) {
-    if (!item->escaneado) return false;
     preciototal += item->precio;
     recibo += Recibo::Linea(item->nombre, item->precio);
     preciosuma += fmt::format("{}+", item->precio);
+    if (!item->escaneado) return false;
   }
 
   modoCuenta = true;

@@ -54,6 +54,7 @@ void Item::GenerarFrutas() {
   Random& azar = GetWorld().random;
 
   productos = {};
+  if (Frutas.empty()) return Log::Error("La bolsa no tiene ninguna fruta que elegir.");
   const int cantidad = nucleo.productos->testSoloBolsas
                            ? azar.Between(1, kBolsaLlena)
                            : nucleo.nivel->GetRandomProductosBolsa(azar);
@@ -201,8 +202,10 @@ void Item::Arrastrar(const PointerEvent& eventData) {
 
 void Item::TerminarArrastre(const PointerEvent&) {
   if (!std::exchange(siendoArrastrado, false)) return;
+  // A tutorial that starts in mid-drag must not count this drop as one of its steps.
+  if (GetNucleo().EnPasoTutorial(Nucleo::kSinEscanear)) return;
   if (areaBascula && areaBascula->WorldRect().Contains(GetWorld().GetPointer().Position())) {
-    bascula->AñadirItemABascula(*this);
+    if (bascula) bascula->AñadirItemABascula(*this);
   } else {
     VolverALaCinta();
   }
@@ -210,7 +213,7 @@ void Item::TerminarArrastre(const PointerEvent&) {
 
 void Item::VolverALaCinta() {
   Nucleo& nucleo = GetNucleo();
-  if (bascula->itemActual == this) bascula->LiberarItem();
+  if (bascula && bascula->itemActual == this) bascula->LiberarItem();
   if (nucleo.EnPasoTutorial(Nucleo::kBolsaPesada)) {
     Launch(nucleo.tutorial->TutorialEscanea("tutorialEscaneaotro"));
   }

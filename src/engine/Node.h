@@ -70,7 +70,7 @@ class Node : public Referable, public Layout {
 
   // Components.
 
-  /// The component's steps begin with the next frame, which leaves time to fill in its fields.
+  /// The component's steps do not begin inside this call, which leaves time to fill in its fields.
   template <class T>
   T& Add() {
     auto component = std::make_unique<T>();

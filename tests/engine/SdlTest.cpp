@@ -172,6 +172,28 @@ TEST_F(Installation, InAnUnwritableFolderKeepsOneIdentifierForTheRun) {
   EXPECT_THAT(platform.log, ElementsAre(Logged(Log::Level::kWarning, "Cannot save")));
 }
 
+TEST_F(Installation, HandsALinkToTheOpenerUntouchedAndLogsEachFailureWithoutItsQuery) {
+  const std::string link = "mailto:a@example.org?body=secret; echo $HOME";
+  const std::filesystem::path opener = data.Path() / "xdg-open";
+  const ScopedVariable path("PATH", data.Path().c_str());
+  const auto open = [&](const std::string& script) {
+    if (!script.empty()) {
+      ASSERT_FALSE(ReplaceFile(opener, "#!/bin/sh\n" + script));
+      permissions(opener, std::filesystem::perms::owner_all);
+    }
+    SdlDevice device("game");
+    device.OpenLink(link);
+    while (device.CheckLinks()) SDL_Delay(1);
+  };
+
+  open("");
+  open("exit 3");
+  open(R"(printf %s "$1" > "$0.got")");
+  EXPECT_EQ(ReadFile(data.Path() / "xdg-open.got"), link);
+  const auto failure = Logged(Log::Level::kWarning, "Cannot open mailto:a@example.org with");
+  EXPECT_THAT(platform.log, ElementsAre(failure, failure));
+}
+
 class Loudspeaker : public WorldTest {
  protected:
   ~Loudspeaker() override { SDL_Quit(); }

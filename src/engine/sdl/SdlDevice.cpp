@@ -1,6 +1,12 @@
 #include "engine/sdl/SdlDevice.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 
 #include "engine/Files.h"
@@ -18,6 +24,13 @@ std::filesystem::path UserDataFolder() {
   if (data && *data != '\0') return data;
   const char* home = std::getenv("HOME");
   return std::filesystem::path(home ? home : ".") / ".local" / "share";
+}
+
+constexpr const char* kOpener = "xdg-open";
+
+void ReportUnopened(const std::string& link, std::string_view reason) {
+  // What follows the "?" of a mail link holds the identifier, which has no place in a log.
+  Log::Warning("Cannot open {} with {}: {}.", link.substr(0, link.find('?')), kOpener, reason);
 }
 
 }  // namespace
@@ -48,10 +61,29 @@ std::string SdlDevice::Identifier() {
   return identifier_;
 }
 
+// SDL_OpenURL starts the same opener on Linux, but reports success even when there is none.
 void SdlDevice::OpenLink(const std::string& link) {
-  if (SDL_OpenURL(link.c_str()) == 0) return;
-  // What follows the "?" of a mail link holds the identifier, which has no place in a log.
-  Log::Warning("Cannot open {}: {}", link.substr(0, link.find('?')), SDL_GetError());
+  std::string program = kOpener;
+  std::string argument = link;
+  const std::array<char*, 3> arguments{program.data(), argument.data(), nullptr};
+  pid_t opener = 0;
+  if (const int error =
+          posix_spawnp(&opener, kOpener, nullptr, nullptr, arguments.data(), environ)) {
+    ReportUnopened(link, std::strerror(error));
+  } else {
+    openers_[opener] = link;
+  }
+}
+
+bool SdlDevice::CheckLinks() {
+  std::erase_if(openers_, [](const auto& entry) {
+    const auto& [opener, link] = entry;
+    int status = 0;
+    if (waitpid(opener, &status, WNOHANG) == 0) return false;
+    if (status != 0) ReportUnopened(link, "it found no application for it");
+    return true;
+  });
+  return !openers_.empty();
 }
 
 }  // namespace engine

@@ -102,6 +102,7 @@ struct SdlPlatform::Parts {
 
   /// Refills `pointerInput`. False once the user has asked to quit.
   bool PollEvents() {
+    device.CheckLinks();
     pointerInput.clear();
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
       if (event.type == SDL_QUIT) return false;
