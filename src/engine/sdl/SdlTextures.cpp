@@ -52,9 +52,7 @@ SdlTextures::Cutout SdlTextures::Get(const Patch& patch, float pixelsPerUnit) {
 
 SdlPtr<SDL_Texture> SdlTextures::Load(const std::filesystem::path& file) {
   SdlPtr<SDL_Surface> surface(IMG_Load(file.c_str()));
-  const bool opaque = surface && surface->format->format == SDL_PIXELFORMAT_RGB24;
-  if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kPixelFormat, 0));
-  if (surface && !opaque) BleedColors(*surface);
+  if (surface && surface->format->Amask == ~kColorBits) BleedColors(*surface);
   SdlPtr<SDL_Texture> texture(surface ? SDL_CreateTextureFromSurface(&renderer_, surface.get())
                                       : nullptr);
   if (!texture) Log::Error("Cannot load {}: {}", file.string(), SDL_GetError());
