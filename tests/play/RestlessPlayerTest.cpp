@@ -26,7 +26,10 @@ class RestlessPlayer : public SceneTest, public testing::WithParamInterface<std:
     const int roll = whim.Between(1, 100);
     if (roll <= 45) {
       // Right moves, to get deep into a purchase.
-      for (int moves = whim.Between(1, 10); moves > 0; --moves) MakeMove();
+      for (int moves = whim.Between(1, 25); moves > 0; --moves) {
+        MakeMove();
+        if (StickerInSlot() && OneIn(4)) return MislaySticker();
+      }
     } else if (roll <= 68) {
       for (int taps = whim.Between(1, 4); taps > 0; --taps) TapAt(PlaceOf<PressHandler>());
     } else if (roll <= 88) {
@@ -77,7 +80,7 @@ class RestlessPlayer : public SceneTest, public testing::WithParamInterface<std:
   }
 
   void DragSomething() {
-    Press(StickerInSlot() && OneIn(2) ? StickerGrip() : PlaceOf<DragHandler>());
+    Press(PlaceOf<DragHandler>());
     for (int legs = whim.Between(1, 3); legs > 0; --legs) {
       // Long enough for a hint to end or a line to print in mid-gesture.
       if (OneIn(3)) Wait(whim.Between(0.0f, 5.0f));
@@ -88,6 +91,14 @@ class RestlessPlayer : public SceneTest, public testing::WithParamInterface<std:
     } else {
       Release();
     }
+  }
+
+  /// At any stage of its printing, and most often onto the wrong goods.
+  void MislaySticker() {
+    Wait(whim.Between(0.0f, 2.0f));
+    const std::vector<Node*> goods = Goods();
+    Drag(StickerGrip(),
+         goods.empty() || OneIn(3) ? SomeTarget() : Centre(*goods[whim.Index(goods.size())]));
   }
 
   /// Pauses, and from there changes language, leaves, restarts or picks another day.
@@ -129,7 +140,7 @@ TEST_P(RestlessPlayer, LeavesADayThatCanBeFinished) {
 
 auto Seeds() {
   const char* asked = std::getenv("CHECKOUT_SEEDS");
-  const std::vector<std::string> ends = Split(asked ? asked : "1-40", '-');
+  const std::vector<std::string> ends = Split(asked ? asked : "1-60", '-');
   const auto number = [](const std::string& text) {
     return static_cast<std::uint32_t>(std::stoul(text));
   };
