@@ -32,8 +32,8 @@ constexpr auto kStillFrame = 80ms;
 fs::path FindResources(const std::string& id) {
   const SdlPtr<char> base(SDL_GetBasePath());
   const fs::path here = base ? base.get() : "";
-  const fs::path built = here / "resources";
-  const fs::path installed = (here / ".." / "share" / id / "resources").lexically_normal();
+  fs::path built = here / "resources";
+  fs::path installed = (here / ".." / "share" / id / "resources").lexically_normal();
   std::error_code ignored;
   if (is_directory(built, ignored)) return built;
   if (is_directory(installed, ignored)) return installed;
