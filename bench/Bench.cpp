@@ -117,7 +117,7 @@ class WindowedPlayer : public Player {
   }
 
   /// The last day, at the giving of change: six goods, a whole receipt, money in both hands, the
-  /// drawer open, and the gun going round so that no frame equals the last.
+  /// drawer open, and the gun in hand, whose sparks see to it that no frame equals the last.
   void ReachBusiestScene() {
     PlayUntil([this] { return ChangeAwaited() && ChangeOwed() > 1; });
     GiveChange(1);

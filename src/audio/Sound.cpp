@@ -3,14 +3,6 @@
 #include "localisation/LocalizationManager.h"
 
 namespace checkout {
-namespace {
-
-const AudioClip* Buscar(const Sound::Clips& clips, const std::string& name) {
-  const auto clip = std::ranges::find(clips, name, &AudioClip::name);
-  return clip == clips.end() ? nullptr : *clip;
-}
-
-}  // namespace
 
 std::string Sound::Caption(bool activo) { return Localized("sonido") + (activo ? " ON" : " OFF"); }
 
@@ -24,7 +16,7 @@ void Sound::OnStart() {
 }
 
 void Sound::ReproducirMusica(const std::string& nombreMusica) {
-  const AudioClip* clip = Buscar(Canciones, nombreMusica);
+  const AudioClip* clip = FindNamed(Canciones, nombreMusica);
   if (!clip) {
     Log::Warning("Música con el nombre '{}' no encontrada en el array de canciones.", nombreMusica);
   } else if (audioSource) {
@@ -36,7 +28,7 @@ void Sound::ReproducirMusica(const std::string& nombreMusica) {
 
 void Sound::Sonido(const std::string& name, float volumen) {
   if (!sonidoActivo) return;
-  if (const AudioClip* clip = Buscar(Sonidos, name)) {
+  if (const AudioClip* clip = FindNamed(Sonidos, name)) {
     GetWorld().platform.audio.PlayOnce(*clip, volumen);
   } else {
     Log::Warning("Efecto de sonido con el nombre '{}' no encontrado en el array de sonidos.", name);
@@ -64,7 +56,7 @@ void Sound::SonidoCinta(bool valor) {
 float Sound::LocucionTutorial(const std::string& name, float volume) {
   const Platform& platform = GetWorld().platform;
   const bool enEspañol = ToLower(platform.preferences.GetText(Saved::kLanguage)) == "es";
-  const AudioClip* clip = Buscar(enEspañol ? TutorialES : TutorialEN, name);
+  const AudioClip* clip = FindNamed(enEspañol ? TutorialES : TutorialEN, name);
   if (!clip) return 0;
   platform.audio.PlayOnce(*clip, volume);
   return clip->seconds;

@@ -11,10 +11,6 @@
 namespace checkout {
 namespace {
 
-// The sticker: the room above its first line and below its last, and its least height.
-constexpr float kCabecera = 45;
-constexpr float kPie = 70;
-constexpr float kAlturaMinima = 200;
 constexpr int kMaxLineas = 4;
 
 void Listar(const char* titulo, const ListaProductos& lista) {

@@ -14,6 +14,10 @@ class Bascula : public Component {
   /// The produce whose name prints as an icon, in the order of the sticker's inline sprites.
   static constexpr std::array kProductosConIcono{"Cebolla", "Manzana", "Naranja",
                                                  "Patata",  "Pera",    "Tomate"};
+  // The sticker: the room above its first line and below its last, and its least height.
+  static constexpr float kCabecera = 45;
+  static constexpr float kPie = 70;
+  static constexpr float kAlturaMinima = 200;
 
   Nucleo* nucleo = nullptr;
   /// The product keys, each named with its product and price, as in "Pera_4".
@@ -21,6 +25,7 @@ class Bascula : public Component {
   // Not read.
   Node* posicionCentroBascula = nullptr;
   Node* codigo = nullptr;
+  /// What each sticker is a copy of.
   Node* ticketPlantilla = nullptr;
   /// The bin for spoiled stickers.
   Node* papelera = nullptr;

@@ -64,14 +64,9 @@ void Cliente::SkinPersonaje() {
   LoadAnimationFrames();
 }
 
-const Sprite* Cliente::BuscarSprite(const std::string& nombre) const {
-  const auto sprite = std::ranges::find(loadedSprites, nombre, &Sprite::name);
-  return sprite == loadedSprites.end() ? nullptr : *sprite;
-}
-
 void Cliente::LoadSprites() {
   const auto cargar = [this](const std::string& nombre) {
-    const Sprite* cara = BuscarSprite(nombre);
+    const Sprite* cara = FindNamed(loadedSprites, nombre);
     if (!cara) Log::Error("Failed to load sprite: {}", nombre);
     return cara;
   };
@@ -84,7 +79,7 @@ void Cliente::LoadAnimationFrames() {
   const auto cargar = [this](std::span<const Sprite*> frames, int numero) {
     for (const Sprite*& frame : frames) {
       const std::string nombre = fmt::format("{:04}", numero++);
-      frame = BuscarSprite(nombre);
+      frame = FindNamed(loadedSprites, nombre);
       if (!frame) Log::Error("Failed to load animation sprite: {}", nombre);
     }
   };
@@ -96,7 +91,7 @@ void Cliente::AssignSpriteToUI(const Node& uiObject, const std::string& spriteNa
   Image* imagen = uiObject.Get<Image>();
   if (!imagen) {
     Log::Error("Image component not found on {}", uiObject.name);
-  } else if (const Sprite* sprite = BuscarSprite(spriteName)) {
+  } else if (const Sprite* sprite = FindNamed(loadedSprites, spriteName)) {
     imagen->sprite = sprite;
   } else {
     Log::Error("Sprite not found: {}", spriteName);

@@ -91,7 +91,6 @@ class Cliente : public Component {
   static constexpr std::array denominaciones{20, 10, 5, 2, 1};
   static constexpr std::array sexoHumanos{"f", "m", "f", "m", "f"};
 
-  const Sprite* BuscarSprite(const std::string& nombre) const;
   void LoadSprites();
   void LoadAnimationFrames();
   Sequence ManejarAnimacion();

@@ -3,13 +3,13 @@
 namespace checkout {
 
 void Marcadores::Activar(const std::string& name) {
-  const auto marcador = std::ranges::find(GoMarcadores, name, &Node::name);
-  if (marcador == GoMarcadores.end()) {
+  Node* marcador = FindNamed(GoMarcadores, name);
+  if (!marcador) {
     Log::Warning("Marcador con nombre '{}' no encontrado.", name);
     return;
   }
   Apagar();
-  secuenciaActual = Launch(AnimarMarcador(*marcador));
+  secuenciaActual = Launch(AnimarMarcador(marcador));
 }
 
 void Marcadores::Apagar() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -37,6 +38,13 @@ struct AudioClip {
   std::filesystem::path file;
   float seconds = 0;
 };
+
+/// The first of some sprites, clips or nodes that has exactly this name, or null.
+template <class T>
+T* FindNamed(const std::vector<T*>& things, std::string_view name) {
+  const auto found = std::ranges::find(things, name, &T::name);
+  return found == things.end() ? nullptr : *found;
+}
 
 /// The files that ship with the game, by path without extension. What is handed out lives as long
 /// as this does, and what does not exist comes back null or empty.

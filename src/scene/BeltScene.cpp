@@ -83,8 +83,8 @@ Node& AddBag(Node& templates) {
   bag.AddChild("PreCodigo", {.position = Vec2{42, -14} * kZoom});
 
   item.requiereBascula = true;
-  for (const std::string name : kProduce) {
-    if (const Sprite* piece = LoadPicture(bag, "produce/bascula-" + name)) {
+  for (const char* name : kProduce) {
+    if (const Sprite* piece = LoadPicture(bag, ProducePicture(name))) {
       item.Frutas.push_back(piece);
     }
   }

@@ -68,6 +68,15 @@ Button& AddKey(Node& parent, const std::string& name, const Layout& layout,
   return button;
 }
 
+Button& AddPadKey(Node& pad, const std::string& name, Vec2 firstKey, size_t place,
+                  const std::string& picture) {
+  constexpr Vec2 kSize{150, 120};
+  constexpr Vec2 kPitch{160, -124};
+  constexpr size_t kColumns = 3;
+  return AddKey(pad, name, {firstKey + kPitch * GridCell(place, kColumns), kSize}, picture,
+                picture + "-pulsada");
+}
+
 Button& AddMenuButton(Node& parent, const MenuButton& look, std::function<void()> onClick) {
   const std::string picture = "menu/boton-" + look.color;
   Button& button = AddKey(parent, look.name, {look.position, look.size}, picture,

@@ -18,6 +18,11 @@ constexpr Vec2 GridCell(size_t index, size_t columns) {
   return {static_cast<float>(index % columns), static_cast<float>(row)};
 }
 
+/// The path of the picture that a fruit or vegetable has in the bag, on its key and on the sticker.
+inline std::string ProducePicture(const std::string& name) {
+  return "produce/bascula-" + ToLower(name);
+}
+
 /// Logs an error if the picture is missing.
 const Sprite* LoadPicture(const Node& node, const std::string& path);
 
@@ -38,6 +43,9 @@ void Localize(Label& label, const std::string& tag);
 /// A button that visibly goes down. Whatever it says goes on its `face`.
 Button& AddKey(Node& parent, const std::string& name, const Layout& layout,
                const std::string& picture, const std::string& pressedPicture, Vec2 border = {});
+/// A key of the scale or the register, whose pads are three keys wide and filled row by row.
+Button& AddPadKey(Node& pad, const std::string& name, Vec2 firstKey, size_t place,
+                  const std::string& picture);
 
 struct MenuButton {
   std::string name;

@@ -74,13 +74,10 @@ void AddDrawer(const Counter& counter, Node& till) {
 
 void AddKeypad(Node& till, CajaRegistradora& caja) {
   constexpr Vec2 kFirstKey{-98, -92};
-  constexpr Vec2 kPitch{160, -124};
   AddPicture(till, "stations/teclado", {62, -276});
   // Counted as on a telephone: 1 to 9, and then confirm, 0 and clear.
   const auto addKey = [&](const std::string& name, size_t place, const std::string& picture) {
-    Button& key =
-        AddKey(till, "Tecla" + name, {kFirstKey + kPitch * GridCell(place, 3), {150, 120}}, picture,
-               picture + "-pulsada");
+    Button& key = AddPadKey(till, "Tecla" + name, kFirstKey, place, picture);
     caja.botonesNumericos.push_back(&key);
     return key.face;
   };

@@ -7,8 +7,6 @@
 namespace checkout {
 namespace {
 
-std::string ProducePicture(const std::string& name) { return "produce/bascula-" + ToLower(name); }
-
 /// The tray, with the area in which a drop counts and the point that a bag is placed from.
 Animator& AddTray(Node& scale, Bascula& bascula) {
   constexpr float kSink = 10;
@@ -34,11 +32,8 @@ Animator& AddTray(Node& scale, Bascula& bascula) {
 
 void AddProductKeys(Node& scale, Bascula& bascula, Productos& productos) {
   constexpr Vec2 kFirstKey{-770, -340};
-  constexpr Vec2 kPitch{160, -124};
-  constexpr size_t kColumns = 3;
   for (size_t i = 0; const char* name : Bascula::kProductosConIcono) {
-    Button& key = AddKey(scale, name, {kFirstKey + kPitch * GridCell(i++, kColumns), {150, 120}},
-                         "stations/tecla", "stations/tecla-pulsada");
+    Button& key = AddPadKey(scale, name, kFirstKey, i++, "stations/tecla");
     AddPicture(*key.face, ProducePicture(name), {0, 0}, 0.72f);
     bascula.botones.push_back(&key);
     productos.BasculaProductos.push_back(&key.GetNode());
@@ -47,23 +42,24 @@ void AddProductKeys(Node& scale, Bascula& bascula, Productos& productos) {
 
 /// It hangs from its top edge, which starts level with the slot.
 Node& AddStickerTemplate(Node& templates, float lineHeight) {
-  constexpr float kHeader = 45;
   constexpr float kTextSize = 36;
-  Node& sticker =
-      templates.AddChild("Pegatina", {.size{190, 200}, .pivot{0.5f, 1}, .anchorMin{0.5f, 0}});
+  Node& sticker = templates.AddChild(
+      "Pegatina", {.size{190, Bascula::kAlturaMinima}, .pivot{0.5f, 1}, .anchorMin{0.5f, 0}});
   sticker.risesWhileDragged = true;
   sticker.Add<CanvasGroup>();
   Image& paper = Paint(sticker, "stations/pegatina");
-  paper.borderMin = {0, 70};
+  paper.borderMin = {0, Bascula::kPie};
   paper.borderMax = {0, 44};
   paper.takesHits = true;
   paper.hitMargin = {30, 30};
   sticker.Add<TicketArrastrable>();
 
-  Label& lines = AddLabel(
-      sticker, "Lineas",
-      {.position{0, -kHeader}, .size{110, 6 * lineHeight}, .pivot{0.5f, 1}, .anchorMin{0.5f, 1}},
-      kTextSize);
+  Label& lines = AddLabel(sticker, "Lineas",
+                          {.position{0, -Bascula::kCabecera},
+                           .size{110, 6 * lineHeight},
+                           .pivot{0.5f, 1},
+                           .anchorMin{0.5f, 1}},
+                          kTextSize);
   lines.style.smallestSize = 0;
   lines.style.lineHeight = lineHeight / kTextSize;
   // To the right, so that the prices stand in a column above their total.

@@ -25,8 +25,7 @@ void AddSound(Nucleo& nucleo) {
 
   sound.audioSourceCinta = &node.AddChild("Cinta").Add<AudioSource>();
   sound.audioSourceCinta->loop = true;
-  const auto hum = std::ranges::find(sound.Sonidos, "cinta", &AudioClip::name);
-  if (hum != sound.Sonidos.end()) sound.audioSourceCinta->clip = *hum;
+  sound.audioSourceCinta->clip = FindNamed(sound.Sonidos, "cinta");
 }
 
 /// From back to front.

@@ -26,7 +26,7 @@ class Audio : public SceneTest {
     }
     throw std::out_of_range(clip + " was not played.");
   }
-  int StoredSetting() { return std::get<int>(platform.preferences.stored.at("SonidoActivo")); }
+  int StoredSetting() { return Stored("SonidoActivo"); }
   std::vector<std::string> Captions() {
     return {Sounds().sonidoTexto->text, Sounds().sonidoTextoPausa->text};
   }

@@ -8,7 +8,6 @@
 #include "counter/Pantalla.h"
 #include "localisation/LocalizationManager.h"
 #include "support/SceneTest.h"
-#include "tutorial/Tutorial.h"
 
 namespace checkout {
 namespace {
@@ -20,9 +19,6 @@ using testing::IsEmpty;
 using testing::Not;
 
 constexpr int kDayWithoutChange = 3;
-constexpr int kDayWithChange = 11;
-/// Waits end on a whole frame, so a chain of them runs a little late.
-constexpr double kFewFrames = 0.06;
 
 std::string InColour(const std::string& colour, const std::string& key) {
   return "<color=" + colour + ">" + Localized(key) + "</color>";
@@ -38,20 +34,6 @@ class TillTest : public SceneTest {
 
   /// Of a word, in whichever voice.
   int TimesSaid(const std::string& word) { return TimesHeard(nucleo->cliente->voz(word)); }
-
-  /// Game seconds until a condition holds.
-  double TimeUntil(const std::function<bool()>& condition) {
-    const double start = Now();
-    EXPECT_TRUE(WaitUntil(condition));
-    return Now() - start;
-  }
-
-  /// Starts a day and lets its first customer walk in.
-  void Open(int day) {
-    StartDay(day);
-    Wait(2);
-    Forget();
-  }
 
   /// Swaps the customer's goods for pears at these prices, and scans them all.
   void RingUp(const std::vector<float>& prices) {
@@ -99,7 +81,7 @@ TEST_F(RegisterKeypad, SumFollowsTheLastProductOnTheDisplayAfterASecond) {
   Open(kDayWithoutChange);
   RingUp({3, 5, 2});
   EXPECT_EQ(DisplayText(), "Pear <color=green>2$</color>");
-  EXPECT_NEAR(TimeUntil([this] { return SumShown().has_value(); }), 1, kFewFrames);
+  EXPECT_NEAR(SecondsUntil([this] { return SumShown().has_value(); }), 1, kFewFrames);
   EXPECT_EQ(DisplayText(), "3+5+2= <color=green></color>");
 }
 
@@ -124,7 +106,7 @@ TEST_F(RegisterKeypad, CountsEachWrongTotalAndWaitsForTheRightOne) {
     EXPECT_EQ(nucleo->game->ErroresSuma, ++errors);
     EXPECT_EQ(TimesSaid("oh"), errors);
     EXPECT_EQ(DisplayText(), InColour("red", "error"));
-    EXPECT_NEAR(TimeUntil([this] { return SumShown().has_value(); }), 1, kFewFrames);
+    EXPECT_NEAR(SecondsUntil([this] { return SumShown().has_value(); }), 1, kFewFrames);
     EXPECT_EQ(DisplayText(), "3+4= <color=green></color>");
   }
 
@@ -187,21 +169,17 @@ TEST_F(RegisterKeypad, JudgesTheScalesSumWithoutStartingAPayment) {
 }
 
 TEST_F(RegisterKeypad, TutorialPointsToTheConfirmKeyAtTheDigitThatCompletesTheTotal) {
-  const auto hint = [this]() -> std::string {
-    const Tutorial& tutorial = *nucleo->tutorial;
-    return tutorial.RtTutorial->IsActiveInTree() ? tutorial.TextoTutorial->text : "";
-  };
   StartDay(0);
   ASSERT_TRUE(PlayUntil([this] { return nucleo->cinta->modoCuenta; }));
   ASSERT_TRUE(WaitUntil([this] { return SumShown().has_value(); }));
-  EXPECT_EQ(hint(), Localized("tutorialSumar"));
-  ASSERT_TRUE(WaitUntil([&] { return hint().empty(); }));
+  EXPECT_EQ(Hint(), Localized("tutorialSumar"));
+  ASSERT_TRUE(WaitUntil([&] { return Hint().empty(); }));
 
   const int total = *SumShown();
   Type(fmt::format("{}C0", total + 1));
-  EXPECT_EQ(hint(), "");
+  EXPECT_EQ(Hint(), "");
   Type(std::to_string(total));
-  EXPECT_EQ(hint(), Localized("tutorialConfirmar"));
+  EXPECT_EQ(Hint(), Localized("tutorialConfirmar"));
 }
 
 using RegisterReceipt = TillTest;
@@ -214,8 +192,8 @@ TEST_F(RegisterReceipt, RisesOneStepForEachLineOfGoodsAndTwoMore) {
   EXPECT_EQ(Receipt(), "\nPear.......3$\nPear......12$\nPear.......2$\n—————————————");
   EXPECT_THAT(Logged(), testing::IsSupersetOf({"margen ticket arriba", "lineas5"}));
 
-  EXPECT_NEAR(TimeUntil([this] { return TimesHeard("printer") == 1; }), 0.5, kFewFrames);
-  EXPECT_NEAR(TimeUntil([this] { return TimesHeard("printer") == 2; }), 0.7, kFewFrames);
+  EXPECT_NEAR(SecondsUntil([this] { return TimesHeard("printer") == 1; }), 0.5, kFewFrames);
+  EXPECT_NEAR(SecondsUntil([this] { return TimesHeard("printer") == 2; }), 0.7, kFewFrames);
   Wait(5);
   EXPECT_EQ(TimesHeard("printer"), 5);
   EXPECT_EQ(Caja().ticketTransform->position, (Vec2{0, 5 * Caja().moveAmount}));
@@ -355,10 +333,10 @@ TEST_F(EndOfPurchase, WithoutChangeSeesTheCustomerOffAndLeavesTheDrawerShut) {
   EXPECT_FALSE(MoneyButtonsShown());
   EXPECT_EQ(nucleo->cliente->dineroentregado, 7);
 
-  EXPECT_NEAR(TimeUntil([this] { return TimesSaid("bye") > 0; }), 1, kFewFrames);
+  EXPECT_NEAR(SecondsUntil([this] { return TimesSaid("bye") > 0; }), 1, kFewFrames);
   EXPECT_EQ(DisplayText(), InColour("green", "gracias"));
-  EXPECT_NEAR(TimeUntil([this] { return Goods().empty(); }), 1.7, kFewFrames);
-  EXPECT_NEAR(TimeUntil([this] { return !Goods().empty(); }), 2, kFewFrames);
+  EXPECT_NEAR(SecondsUntil([this] { return Goods().empty(); }), 1.7, kFewFrames);
+  EXPECT_NEAR(SecondsUntil([this] { return !Goods().empty(); }), 2, kFewFrames);
   EXPECT_THAT(Heard(), Not(Contains(testing::StartsWith("opencash"))));
   EXPECT_THAT(Logged(), Not(Contains(EndsWith("cajon"))));
   EXPECT_THAT(Logged(), Not(Contains("Ya está todo devuelto. espera 2 segundos y continua.")));
@@ -369,12 +347,12 @@ TEST_F(EndOfPurchase, AfterChangePutsEverythingAwayForTheNextCustomer) {
   AwaitChangeFor(15);
   EXPECT_EQ(Drawer(), "abrircajon");
   GiveChange(5);
-  EXPECT_NEAR(TimeUntil([this] { return !nucleo->cliente->ManoDar->IsActiveInTree(); }), 1,
+  EXPECT_NEAR(SecondsUntil([this] { return !nucleo->cliente->ManoDar->IsActiveInTree(); }), 1,
               kFewFrames);
-  EXPECT_NEAR(TimeUntil([this] { return TimesSaid("bye") > 0; }), 1.7, kFewFrames);
+  EXPECT_NEAR(SecondsUntil([this] { return TimesSaid("bye") > 0; }), 1.7, kFewFrames);
   EXPECT_THAT(Logged(), Contains("Ya está todo devuelto. espera 2 segundos y continua."));
 
-  EXPECT_NEAR(TimeUntil([this] { return !ReceiptOut(); }), 1.7, kFewFrames);
+  EXPECT_NEAR(SecondsUntil([this] { return !ReceiptOut(); }), 1.7, kFewFrames);
   EXPECT_EQ(Caja().ticketTransform->position, Vec2{});
   EXPECT_EQ(Drawer(), "cerrarcajon");
   EXPECT_EQ(TimesHeard("opencash_cerrar"), 1);

@@ -5,7 +5,6 @@
 #include "counter/Pantalla.h"
 #include "localisation/LocalizationManager.h"
 #include "support/SceneTest.h"
-#include "tutorial/Tutorial.h"
 
 namespace checkout {
 namespace {
@@ -17,10 +16,7 @@ using testing::EndsWith;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr int kDayWithChange = 11;
 constexpr int kSkins = 5;
-/// Waits end on a whole frame, so a chain of them runs a little late.
-constexpr double kFewFrames = 0.06;
 
 const std::string kEyesShut = "expresion_00";
 const std::string kHappy = "expresion_01";
@@ -43,26 +39,9 @@ class CustomerTest : public SceneTest {
   int HandsShown() {
     return Customer().ManoDar->IsActiveInTree() + Customer().ManoRecibir->IsActiveInTree();
   }
-  std::string Hint() {
-    const Tutorial& tutorial = *nucleo->tutorial;
-    return tutorial.RtTutorial->IsActiveInTree() ? tutorial.TextoTutorial->text : "";
-  }
 
-  /// Starts a day and lets its first customer walk in.
-  void Open(int day) {
-    StartDay(day);
-    Wait(2);
-    Forget();
-  }
-
-  /// Game seconds until a condition holds.
-  double TimeUntil(const std::function<bool()>& condition) {
-    const double start = Now();
-    EXPECT_TRUE(WaitUntil(condition));
-    return Now() - start;
-  }
-  double TimeUntilFace(const std::string& face) {
-    return TimeUntil([&] { return Face() == face; });
+  double SecondsUntilFace(const std::string& face) {
+    return SecondsUntil([&] { return Face() == face; });
   }
 
   /// The frames that the body shows from now on, each once for as long as it stays.
@@ -200,7 +179,7 @@ TEST_F(CustomerWalk, TakesTheSameTimeAndStepsAtAnyFrameRate) {
       const SequenceHandle walking =
           Customer().Launch(Customer().MoverPersonaje(walk.from, walk.to, walk.speed, walk.mode));
       EXPECT_EQ(Place().x, walk.from);
-      EXPECT_NEAR(TimeUntil([&] { return !walking.Running(); }), walk.seconds, kFewFrames);
+      EXPECT_NEAR(SecondsUntil([&] { return !walking.Running(); }), walk.seconds, kFewFrames);
       EXPECT_EQ(Place(), (Vec2{walk.to, -200}));
 
       std::vector<std::string> sounds(static_cast<size_t>(walk.footsteps), "footstep");
@@ -228,7 +207,7 @@ TEST_F(CustomerWalk, BobsAndSwingsThroughItsFramesThenStands) {
 TEST_F(CustomerWalk, EndsInAGreetingOrInTheTutorialInTheFirstHint) {
   for (const int day : {1, 0}) {
     StartDay(day);
-    EXPECT_NEAR(TimeUntil([this] { return Place().x == -400; }), 1.76, kFewFrames);
+    EXPECT_NEAR(SecondsUntil([this] { return Place().x == -400; }), 1.76, kFewFrames);
     EXPECT_THAT(Heard(), Contains(EndsWith("_en_hello")).Times(day == 0 ? 0 : 1));
     EXPECT_EQ(Hint(), day == 0 ? Localized("tutorialEscanea") : "");
   }
@@ -238,11 +217,11 @@ using CustomerFace = CustomerTest;
 
 TEST_F(CustomerFace, BlinksBrieflyEveryOneToThreeSeconds) {
   Open(1);
-  TimeUntilFace(kEyesShut);
+  SecondsUntilFace(kEyesShut);
   std::set<double> pauses;
   for (int i = 0; i < 40; ++i) {
-    EXPECT_NEAR(TimeUntilFace(""), 0.1, 0.02);
-    pauses.insert(TimeUntilFace(kEyesShut));
+    EXPECT_NEAR(SecondsUntilFace(""), 0.1, 0.02);
+    pauses.insert(SecondsUntilFace(kEyesShut));
   }
   EXPECT_NEAR(*pauses.begin(), 1.25, 0.27);
   EXPECT_NEAR(*pauses.rbegin(), 2.75, 0.27);
@@ -260,7 +239,7 @@ TEST_F(CustomerFace, FirstGestureKeepsItForASecondThoughEveryOneIsVoiced) {
   EXPECT_THAT(Heard(), ElementsAre(EndsWith("_en_oh"), EndsWith("_en_oh"), EndsWith("_es_yeah"),
                                    EndsWith("_en_yeah")));
   EXPECT_EQ(Face(), kSad);
-  EXPECT_NEAR(TimeUntil([this] { return Face() != kSad; }), 0.5, kFewFrames);
+  EXPECT_NEAR(SecondsUntil([this] { return Face() != kSad; }), 0.5, kFewFrames);
   EXPECT_NE(Face(), kHappy);
 
   Customer().GestoAcierto();
@@ -271,14 +250,14 @@ TEST_F(CustomerFace, NoBlinkCutsAGestureShort) {
   Open(1);
   const auto lastsItsSecond = [this] {
     Customer().GestoAcierto();
-    EXPECT_NEAR(TimeUntil([this] { return Face() != kHappy; }), 1, 0.02);
+    EXPECT_NEAR(SecondsUntil([this] { return Face() != kHappy; }), 1, 0.02);
   };
   // One that begins in mid-blink, and then enough of them for a blink to fall due.
-  TimeUntilFace(kEyesShut);
+  SecondsUntilFace(kEyesShut);
   lastsItsSecond();
   Wait(0.2f);
   for (int i = 0; i < 4; ++i) lastsItsSecond();
-  EXPECT_LT(TimeUntilFace(kEyesShut), 0.1 + kFewFrames);
+  EXPECT_LT(SecondsUntilFace(kEyesShut), 0.1 + kFewFrames);
 }
 
 TEST_F(CustomerFace, SettingOffWipesIt) {
@@ -290,7 +269,7 @@ TEST_F(CustomerFace, SettingOffWipesIt) {
 
 TEST_F(CustomerFace, HoldingOutTheHandsEndsABlinkButNotAGesture) {
   Open(kDayWithChange);
-  TimeUntilFace(kEyesShut);
+  SecondsUntilFace(kEyesShut);
   Customer().IniciarPago();
   EXPECT_EQ(Face(), "");
   EXPECT_FALSE(WaitUntil([this] { return !Face().empty(); }, 4));
@@ -298,7 +277,7 @@ TEST_F(CustomerFace, HoldingOutTheHandsEndsABlinkButNotAGesture) {
   Open(kDayWithChange);
   Customer().GestoAcierto();
   Customer().IniciarPago();
-  EXPECT_NEAR(TimeUntilFace(""), 1, kFewFrames);
+  EXPECT_NEAR(SecondsUntilFace(""), 1, kFewFrames);
 }
 
 using CustomerPayment = CustomerTest;
@@ -346,7 +325,7 @@ TEST_F(CustomerPayment, AsksForChangeAfterTwoReceiptLinesAndHoldsItsHandsOutUnti
               ElementsAre("Precio a pagar: 25 euros", "PlayAnimation: abrircajon",
                           "Moneda en mi mano -> billete-20", "Moneda en mi mano -> billete-10"));
   EXPECT_THAT(Heard(), ElementsAre("opencash"));
-  EXPECT_NEAR(TimeUntil([&] { return !paying.Running(); }), 1.4, kFewFrames);
+  EXPECT_NEAR(SecondsUntil([&] { return !paying.Running(); }), 1.4, kFewFrames);
   EXPECT_EQ(nucleo->pantalla->textoFull->text, "<color=yellow>Give the change</color>");
 
   EXPECT_THAT(BodyFrames(0.25f), ElementsAre("0011", "0012", "0013"));
@@ -364,7 +343,7 @@ TEST_F(CustomerPayment, ExactMoneyOpensTheDrawerButBringsNoHandsOut) {
   Open(kDayWithChange);
   const SequenceHandle paying = Customer().Launch(Customer().Pagar(40));
   EXPECT_THAT(Heard(), ElementsAre("opencash"));
-  EXPECT_NEAR(TimeUntil([&] { return !paying.Running(); }), 1.4, kFewFrames);
+  EXPECT_NEAR(SecondsUntil([&] { return !paying.Running(); }), 1.4, kFewFrames);
   EXPECT_EQ(nucleo->pantalla->textoFull->text, "<color=yellow>Thank you!</color>");
   EXPECT_THAT(BodyFrames(2.5f), ElementsAre("0004"));
   EXPECT_EQ(HandsShown(), 0);

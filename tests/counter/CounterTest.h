@@ -94,12 +94,6 @@ class CounterTest : public SceneTest {
     }
     return lit;
   }
-  /// Scaled seconds until a condition holds.
-  double SecondsUntil(const std::function<bool()>& condition) {
-    const double start = Now();
-    EXPECT_TRUE(WaitUntil(condition));
-    return Now() - start;
-  }
 
   static ListaProductos Tally(const Texts& pieces) {
     ListaProductos tally;

@@ -47,7 +47,7 @@ TEST_F(GuidedDay, LeadsFromNothingSavedToDayOneWhereARestartResumes) {
   EXPECT_THAT(Logged(), Contains("Subiendo a nivel 1"));
   EXPECT_THAT(ScreensShown(), ElementsAre("Partida"));
   EXPECT_EQ(nucleo->menu->DiaNivel->text, Localized("dia") + " 1");
-  EXPECT_EQ(std::get<int>(platform.preferences.stored.at("NivelDia")), 1);
+  EXPECT_EQ(Stored("NivelDia"), 1);
 
   Launch();
   Forget();

@@ -15,7 +15,7 @@ using testing::StartsWith;
 class Menus : public SceneTest {
  protected:
   Menu& GetMenu() { return *nucleo->menu; }
-  int SavedDay() { return std::get<int>(platform.preferences.stored.at("NivelDia")); }
+  int SavedDay() { return Stored("NivelDia"); }
 
   void LaunchOnDay(int day) {
     platform.preferences.SetInt("NivelDia", day);

@@ -4,8 +4,8 @@
 #include "counter/Pantalla.h"
 #include "localisation/LocalizationManager.h"
 #include "menus/Menu.h"
-#include "menus/ShownOn.h"
 #include "support/SceneTest.h"
+#include "support/ShownOn.h"
 #include "tutorial/Tutorial.h"
 
 namespace checkout {

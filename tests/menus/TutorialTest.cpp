@@ -1,8 +1,8 @@
 #include "audio/Sound.h"
 #include "localisation/LocalizationManager.h"
 #include "menus/Menu.h"
-#include "menus/ShownOn.h"
 #include "support/SceneTest.h"
+#include "support/ShownOn.h"
 #include "tutorial/Tutorial.h"
 
 namespace checkout {
@@ -49,12 +49,6 @@ class Hints : public SceneTest {
     Forget();
     if (!WaitUntil([this] { return !Heard().empty(); })) return 0;
     return platform.audio.played.begin()->second.clip->seconds;
-  }
-
-  double SecondsUntil(const std::function<bool()>& condition) {
-    const double start = Now();
-    WaitUntil(condition);
-    return Now() - start;
   }
 };
 

@@ -25,7 +25,7 @@ TEST_F(CarefulPlayer, GoesFromNothingSavedThroughEveryDayWithoutAnError) {
     Forget();
     ASSERT_TRUE(TapMenu("Avanzar"));
   }
-  EXPECT_EQ(std::get<int>(platform.preferences.stored.at("NivelDia")), kLastDay + 1);
+  EXPECT_EQ(Stored("NivelDia"), kLastDay + 1);
 }
 
 }  // namespace

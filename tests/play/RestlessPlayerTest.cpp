@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "engine/Widgets.h"
 #include "support/SceneTest.h"
+#include "support/ShownOn.h"
 
 namespace checkout {
 namespace {
@@ -49,20 +50,14 @@ class RestlessPlayer : public SceneTest, public testing::WithParamInterface<std:
     return {whim.Between(-20.0f, screen.x + 20), whim.Between(-20.0f, screen.y + 20)};
   }
 
-  template <class Handler>
-  void Collect(const Node& node, std::vector<const Node*>& found) {
-    if (!node.IsActiveInTree()) return;
-    if (node.Get<Handler>()) found.push_back(&node);
-    for (const auto& child : node.Children()) Collect<Handler>(*child, found);
-  }
-
   /// A point in the upper half of some control, since a sticker's lower half is in its slot.
-  template <class Handler>
+  template <class Control>
   Vec2 PlaceOf() {
-    std::vector<const Node*> controls;
-    Collect<Handler>(At(ScreensShown().empty() ? "Canvas" : "CanvasMenu"), controls);
+    const std::vector<Control*> controls =
+        ShownOn<Control>(At(ScreensShown().empty() ? "Canvas" : "CanvasMenu"));
     if (controls.empty()) return Anywhere();
-    const Rect area = controls[whim.Index(controls.size())]->WorldRect();
+    const Rect area =
+        dynamic_cast<Component&>(*controls[whim.Index(controls.size())]).GetNode().WorldRect();
     return area.min + area.Size() * Vec2{whim.Between(0.1f, 0.9f), whim.Between(0.5f, 0.95f)};
   }
 

@@ -15,8 +15,8 @@ using testing::Le;
 
 /// The length of a clip, or 0 if there is none of that name.
 float SecondsOf(const Sound::Clips& clips, const std::string& name) {
-  const auto clip = std::ranges::find(clips, name, &AudioClip::name);
-  return clip == clips.end() ? 0 : (*clip)->seconds;
+  const AudioClip* clip = FindNamed(clips, name);
+  return clip ? clip->seconds : 0;
 }
 
 class Media : public SceneTest {

@@ -141,7 +141,7 @@ TEST_F(Screenshots, LeaveTheSavedDayAlone) {
     platform.preferences.SetInt("NivelDia", day);
     Prepare();
     ASSERT_EQ(Run(), Estado::kTerminado);
-    EXPECT_EQ(std::get<int>(platform.preferences.stored.at("NivelDia")), day);
+    EXPECT_EQ(Stored("NivelDia"), day);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/RichText.h"
+#include "support/ShownOn.h"
 
 namespace checkout {
 namespace {
@@ -23,17 +24,12 @@ std::vector<int> NumbersIn(const std::string& text) {
   return numbers;
 }
 
-void CollectPictures(const Node& node, std::vector<std::string>& names) {
-  if (!node.IsActiveInTree()) return;
-  const Image* image = node.Get<Image>();
-  if (image && image->sprite) names.push_back(image->sprite->name);
-  for (const auto& child : node.Children()) CollectPictures(*child, names);
-}
-
 /// The pictures that show on a node and its children.
 std::vector<std::string> PicturesOn(const Node& node) {
   std::vector<std::string> names;
-  CollectPictures(node, names);
+  for (const Image* image : ShownOn<Image>(node)) {
+    if (image->sprite) names.push_back(image->sprite->name);
+  }
   return names;
 }
 
@@ -54,6 +50,11 @@ std::vector<std::string> Player::ScreensShown() {
 }
 
 bool Player::Shows(const std::string& screen) { return At(kScreens + screen).IsActiveInTree(); }
+
+std::string Player::Hint() {
+  const Node& text = At("Canvas/Todo/Tutorial/Panel/Texto");
+  return text.IsActiveInTree() ? text.Get<Label>()->text : "";
+}
 
 std::vector<Node*> Player::Goods() {
   std::vector<Node*> goods;

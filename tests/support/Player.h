@@ -17,6 +17,8 @@ class Player : public Driver {
   bool AdShown() { return At("CanvasAnuncio/Anuncio").IsActiveInTree(); }
   std::string Display() { return At("Canvas/Todo/Caja/Pantalla").Get<Label>()->ShownText(); }
   std::string Receipt() { return At("Canvas/Todo/Recibo/Papel/Texto").Get<Label>()->ShownText(); }
+  /// Empty while no hint shows.
+  std::string Hint();
   /// The goods on the belt, front one first.
   std::vector<Node*> Goods();
   /// Each is null if there is none.

@@ -18,6 +18,18 @@ void SceneTest::StartDay(int day) {
   ASSERT_THAT(ScreensShown(), testing::IsEmpty());
 }
 
+void SceneTest::Open(int day) {
+  StartDay(day);
+  Wait(2);
+  Forget();
+}
+
+double SceneTest::SecondsUntil(const std::function<bool()>& condition) {
+  const double start = Now();
+  EXPECT_TRUE(WaitUntil(condition));
+  return Now() - start;
+}
+
 void SceneTest::Forget() {
   platform.log.clear();
   platform.audio.played.clear();
