@@ -25,6 +25,13 @@ for language in es en de fr it pt; do
   done
 done
 [[ $(find "$folder" -type f | wc -l) == 72 ]] || fail "there are stray files"
-# The shopping is the same in every language, so only their words can tell these apart.
-[[ $(cksum "$folder"/*/cambio_*.png | cut -d' ' -f1 | sort -u | wc -l) == 18 ]] ||
+
+# Only the words on the register's display are compared, since the belt differs in every picture.
+display() {
+  local width=${1##*_}
+  width=${width%x*}
+  convert "$1" -gravity center -crop "$((width / 5))x$((width / 25))+$((width / 4))-$((width / 70))" \
+    -format '%#\n' info:
+}
+[[ $(for file in "$folder"/*/cambio_*.png; do display "$file"; done | sort -u | wc -l) == 18 ]] ||
   fail "two languages look the same"
