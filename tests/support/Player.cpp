@@ -1,8 +1,10 @@
 #include "support/Player.h"
 
 #include <set>
+#include <stdexcept>
 
 #include "engine/RichText.h"
+#include "engine/Widgets.h"
 #include "support/ShownOn.h"
 
 namespace checkout {
@@ -10,7 +12,7 @@ namespace {
 
 constexpr float kMoment = 0.1f;
 const std::string kScreens = "CanvasMenu/Menu/Contenidos/";
-const std::string kTill = "Canvas/Todo/Caja/";
+const std::string kTill = "Canvas/Todo/Caja";
 
 /// The whole numbers in a text.
 std::vector<int> NumbersIn(const std::string& text) {
@@ -28,13 +30,10 @@ std::vector<int> NumbersIn(const std::string& text) {
 std::vector<std::string> PicturesOn(const Node& node) {
   std::vector<std::string> names;
   for (const Image* image : ShownOn<Image>(node)) {
-    if (image->sprite) names.push_back(image->sprite->name);
+    const Sprite* shown = image->overrideSprite ? image->overrideSprite : image->sprite;
+    if (shown) names.push_back(shown->name);
   }
   return names;
-}
-
-bool Bears(const Node& node, const std::string& picture) {
-  return std::ranges::count(PicturesOn(node), picture) > 0;
 }
 
 }  // namespace
@@ -70,6 +69,10 @@ Node* Player::NextUnscanned() {
   return nullptr;
 }
 
+bool Player::Bears(const Node& node, const std::string& picture) {
+  return std::ranges::count(PicturesOn(node), picture) > 0;
+}
+
 std::vector<std::string> Player::PiecesIn(const Node& goods) {
   std::vector<std::string> pieces = PicturesOn(goods);
   std::erase_if(pieces, [](const std::string& name) { return !name.starts_with("bascula-"); });
@@ -86,7 +89,7 @@ std::optional<int> Player::SumShown() {
 
 bool Player::ChangeAwaited() {
   return At("Canvas/Todo/ManoRecibir").IsActiveInTree() &&
-         At(kTill + "Hueco/cajon-abierto/Dinero").IsActiveInTree();
+         At(kTill + "/Hueco/cajon-abierto/Dinero").IsActiveInTree();
 }
 
 int Player::MoneyIn(const std::string& hand) {
@@ -144,14 +147,31 @@ void Player::BinSticker() {
   Release();
 }
 
+void Player::TapOnTill(const std::function<bool(const Node& face)>& looksRight) {
+  for (const Button* button : ShownOn<Button>(At(kTill))) {
+    if (!looksRight(*button->face)) continue;
+    Tap(button->GetNode());
+    return;
+  }
+  throw std::out_of_range("The till shows no such button.");
+}
+
 void Player::Type(const std::string& keys) {
   for (const char key : keys) {
-    Tap(kTill + "Tecla" + (key == 'C' ? "Borrar" : key == '=' ? "Confirmar" : std::string{key}));
+    TapOnTill([key](const Node& face) {
+      if (key == 'C') return Bears(face, "simbolo-borrar");
+      if (key == '=') return Bears(face, "simbolo-ok");
+      Label* label = face.GetInChildren<Label>();
+      return label && label->ShownText() == std::string{key};
+    });
   }
 }
 
 void Player::GiveChange(int worth) {
-  Tap(fmt::format("{}Hueco/cajon-abierto/Dinero/Billete_{}", kTill, worth));
+  TapOnTill([worth](const Node& face) {
+    return Bears(face, fmt::format("moneda-{}", worth)) ||
+           Bears(face, fmt::format("fajo-{}", worth));
+  });
 }
 
 // Playing.
@@ -220,9 +240,10 @@ void Player::PriceBag(const Node& bag) {
 }
 
 void Player::AnswerSum() {
-  // Clearing also brings back an addition that a scan has pushed off the display.
-  Type("C");
-  if (const std::optional<int> sum = SumShown()) Type(fmt::format("{}=", *sum));
+  const std::optional<int> sum = SumShown();
+  if (!sum) return;
+  const bool digitsTyped = !NumbersIn(Split(Display(), '=').back()).empty();
+  Type(fmt::format("{}{}=", digitsTyped ? "C" : "", *sum));
 }
 
 bool Player::PlayUntil(const std::function<bool()>& condition) {

@@ -25,6 +25,8 @@ class Player : public Driver {
   Node* NextUnscanned();
   Node* BagOnTray() { return At("Canvas/Todo/Bascula/Bascula_Bandeja/Base").Child(0); }
   Node* StickerInSlot() { return At("Canvas/Todo/Bascula/Ranura").Child(0); }
+  /// Whether a picture shows on a node or on one of its children.
+  static bool Bears(const Node& node, const std::string& picture);
   /// The names of the pictures in a bag, such as "bascula-pera". None for packaged goods.
   static std::vector<std::string> PiecesIn(const Node& goods);
   /// The result of the addition on the display, if there is one.
@@ -47,7 +49,7 @@ class Player : public Driver {
   /// A point of the sticker that shows above the slot.
   Vec2 StickerGrip();
   void BinSticker();
-  /// Digits, "C" for the clear key and "=" for the confirm key.
+  /// Digits, "C" for the clear key and "=" for the confirm key. Each is found by what it shows.
   void Type(const std::string& keys);
   void GiveChange(int worth);
 
@@ -61,6 +63,8 @@ class Player : public Driver {
   bool FinishDay();
 
  private:
+  /// Taps the till's button whose face looks right. Throws if there is none.
+  void TapOnTill(const std::function<bool(const Node& face)>& looksRight);
   void LeaveMenu();
   void PriceBag(const Node& bag);
   void AnswerSum();
