@@ -11,58 +11,74 @@ namespace engine {
 
 void Preferences::Set(const std::string& key, const Value& value) {
   const auto [entry, isNew] = values_.try_emplace(key, value);
-  // After a failure, even setting the same value is worth another try at storing it.
-  changed_ |= isNew || entry->second != value || !stored_;
+  if (isNew || entry->second != value) unsaved_.insert(key);
   entry->second = value;
+  // After a failure, even setting the same value is worth another try at storing it.
+  storeDue_ = !unsaved_.empty();
 }
 
 void Preferences::Flush() {
-  if (std::exchange(changed_, false)) stored_ = Store();
+  if (std::exchange(storeDue_, false) && Store()) unsaved_.clear();
 }
 
 PreferencesFile::PreferencesFile(std::filesystem::path file) : file_(std::move(file)) {
-  std::error_code ignored;
-  if (exists(file_, ignored) && !Load()) SetAside();
+  if (std::optional<Values> saved = Load()) {
+    values_ = std::move(*saved);
+  } else {
+    SetAside();
+  }
 }
 
-bool PreferencesFile::Load() {
+PreferencesFile::~PreferencesFile() {
+  if (!unsaved_.empty()) PreferencesFile::Store();
+}
+
+std::optional<Preferences::Values> PreferencesFile::Load() const {
   pugi::xml_document document;
-  if (!document.load_string(ReadFile(file_).value_or("").c_str())) return false;
+  if (!document.load_string(ReadFile(file_).value_or("").c_str())) return std::nullopt;
   const pugi::xml_node root = document.child("preferences");
+  if (!root) return std::nullopt;
+
+  Values values;
   for (const pugi::xml_node entry : root.children("text")) {
-    values_[entry.attribute("key").value()] = entry.text().get();
+    values[entry.attribute("key").value()] = entry.text().get();
   }
   for (const pugi::xml_node entry : root.children("int")) {
     const std::string key = entry.attribute("key").value();
     if (const std::optional<int> number = ParseInt(entry.text().get())) {
-      values_[key] = *number;
+      values[key] = *number;
     } else {
       Log::Warning("The preference '{}' is not a whole number; using its default.", key);
     }
   }
-  return !root.empty();
+  return values;
 }
 
-void PreferencesFile::SetAside() {
+bool PreferencesFile::SetAside() const {
   std::error_code error;
+  if (!exists(file_, error)) return true;
   std::filesystem::path aside = file_.string() + ".damaged";
   for (int n = 2; exists(aside, error); ++n) aside = fmt::format("{}.damaged{}", file_.string(), n);
   rename(file_, aside, error);
-  mayOverwrite_ = !error;
   if (error) {
     Log::Warning("{} is damaged and cannot be set aside ({}); nothing will be saved.",
                  file_.string(), error.message());
   } else {
-    Log::Warning("{} is damaged; it was kept as {} and the game starts afresh.", file_.string(),
-                 aside.filename().string());
+    Log::Warning("{} is damaged; it was kept as {}.", file_.string(), aside.filename().string());
   }
+  return !error;
 }
 
 bool PreferencesFile::Store() {
-  if (!mayOverwrite_) return false;
+  const std::optional<Values> saved = Load();
+  if (!saved && !SetAside()) return false;
+  // With the file gone, what this game knows is all that is left of the rest.
+  Values merged = saved.value_or(values_);
+  for (const std::string& key : unsaved_) merged[key] = values_.at(key);
+
   pugi::xml_document document;
   pugi::xml_node root = document.append_child("preferences");
-  for (const auto& [key, value] : values_) {
+  for (const auto& [key, value] : merged) {
     const int* number = std::get_if<int>(&value);
     pugi::xml_node entry = root.append_child(number ? "int" : "text");
     entry.append_attribute("key") = key.c_str();

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -27,11 +29,14 @@ class Preferences {
 
  protected:
   using Value = std::variant<int, std::string>;
+  using Values = std::map<std::string, Value>;
 
   /// False if the values did not reach storage.
   virtual bool Store() { return true; }
 
-  std::map<std::string, Value> values_;
+  Values values_;
+  /// The keys whose changes have not reached storage.
+  std::set<std::string> unsaved_;
 
  private:
   template <class T>
@@ -42,23 +47,26 @@ class Preferences {
   }
   void Set(const std::string& key, const Value& value);
 
-  bool changed_ = false;
-  bool stored_ = true;
+  bool storeDue_ = false;
 };
 
-/// Preferences in an XML file. A damaged file is set aside; if nothing can be written, the values
-/// last for this run.
+/// Preferences in an XML file, which other running games may share: a save lays only this one's
+/// changes over what the file holds by then. A damaged file is set aside; if nothing can be
+/// written, the values last for this run.
 class PreferencesFile : public Preferences {
  public:
   explicit PreferencesFile(std::filesystem::path file);
+  /// Tries once more to store what could not be stored.
+  ~PreferencesFile() override;
 
  private:
   bool Store() override;
-  bool Load();
-  void SetAside();
+  /// What the file holds now, or nothing if it is missing or damaged.
+  std::optional<Values> Load() const;
+  /// Moves a damaged file, if there is one, out of the way. False if it is still there.
+  bool SetAside() const;
 
   std::filesystem::path file_;
-  bool mayOverwrite_ = true;
 };
 
 }  // namespace engine

@@ -111,7 +111,11 @@ std::vector<const AudioClip*> Resources::LoadClips(const std::string& folder) {
 
 Font* Resources::LoadFont(const std::string& path) {
   const auto [entry, isNew] = fonts_.try_emplace(path);
-  if (isNew) entry->second = Font::Open(folder_ / (path + ".ttf"));
+  if (isNew) {
+    const fs::path file = folder_ / (path + ".ttf");
+    entry->second = Font::Open(file);
+    if (!entry->second) Log::Error("Cannot load the font {}.", file.string());
+  }
   return entry->second.get();
 }
 

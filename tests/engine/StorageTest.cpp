@@ -122,6 +122,53 @@ TEST_F(SavedPreferences, LastForTheRunInAnUnwritableFolderAndAreSavedOnceItMends
   EXPECT_EQ(PreferencesFile(file).GetInt("day"), 4);
 }
 
+TEST_F(SavedPreferences, ThatFailedToSaveAreTriedOnceMoreAtExit) {
+  Write("game", "");
+  {
+    PreferencesFile preferences(file);
+    preferences.SetInt("day", 4);
+    preferences.Flush();
+    fs::remove(folder / "game");
+  }
+  EXPECT_EQ(PreferencesFile(file).GetInt("day"), 4);
+}
+
+TEST_F(SavedPreferences, OfTwoOpenGamesKeepWhatEachChanged) {
+  Write(file, R"(<preferences><int key="day">2</int></preferences>)");
+  {
+    PreferencesFile idle(file);
+    idle.SetInt("day", 3);
+    idle.Flush();
+
+    PreferencesFile busy(file);
+    busy.SetInt("day", 48);
+    busy.SetText("language", "de");
+    busy.Flush();
+
+    idle.SetInt("day", 3);
+    idle.SetInt("sound", 0);
+    idle.Flush();
+  }
+  const PreferencesFile after(file);
+  EXPECT_EQ(after.GetInt("day"), 48);
+  EXPECT_EQ(after.GetText("language"), "de");
+  EXPECT_EQ(after.GetInt("sound", 1), 0);
+}
+
+TEST_F(SavedPreferences, FoundDamagedAtASaveAreSetAsideAndWrittenAnewInFull) {
+  Write(file, R"(<preferences><int key="day">48</int></preferences>)");
+  PreferencesFile preferences(file);
+  Write(file, "<prefer");
+  preferences.SetInt("sound", 0);
+  preferences.Flush();
+
+  EXPECT_EQ(ReadFile(file.string() + ".damaged"), "<prefer");
+  EXPECT_THAT(platform.log, ElementsAre(Logged(Log::Level::kWarning, ".damaged")));
+  const PreferencesFile after(file);
+  EXPECT_EQ(after.GetInt("day"), 48);
+  EXPECT_EQ(after.GetInt("sound", 1), 0);
+}
+
 class ResourceFiles : public Storage {
  protected:
   void WritePicture(const fs::path& path, int width, int height) {
@@ -170,7 +217,10 @@ TEST_F(ResourceFiles, WhatIsMissingOrBrokenComesBackEmpty) {
     EXPECT_THAT(resources.LoadSheet(path), IsEmpty());
     EXPECT_THAT(resources.LoadClips(path), IsEmpty());
   }
-  EXPECT_THAT(platform.log, ElementsAre(Logged(Log::Level::kError, "noise.ogg")));
+  EXPECT_EQ(resources.LoadFont("missing"), nullptr) << "and is not reported a second time";
+  EXPECT_THAT(platform.log, ElementsAre(Logged(Log::Level::kError, folder / "missing.ttf"),
+                                        Logged(Log::Level::kError, folder / "broken.ttf"),
+                                        Logged(Log::Level::kError, "noise.ogg")));
 }
 
 TEST_F(ResourceFiles, ClipsComeByNameAndOtherFilesAreLeftAlone) {

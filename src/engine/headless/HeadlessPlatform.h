@@ -58,7 +58,7 @@ class HeadlessPlatform {
 
   struct MemoryPreferences : Preferences {
     /// What would be found after a crash.
-    std::map<std::string, Value> stored;
+    Values stored;
 
     bool Store() override;
   };
