@@ -47,6 +47,7 @@ foreach(svg IN LISTS drawings)
   add_picture(${svg})
 endforeach()
 
+# Their licences, which must go wherever they do, are in resources/fonts.
 find_file(ROUNDED_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand REQUIRED)
 find_file(FIXED_FONT DejaVuSansMono-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED)
 add_resource(${ROUNDED_FONT} fonts/rounded.ttf)

@@ -155,6 +155,23 @@ TEST_F(Installation, KeepsItsDataWhereTheUserSaysOrElseAtHome) {
   EXPECT_EQ(SdlDevice("game").DataFolder(), "/home/ana/.local/share/game");
 }
 
+TEST_F(Installation, SpeaksTheLanguageOfTheFirstLocaleVariableThatIsSet) {
+  struct Case {
+    std::string language, all, messages, lang, expected;
+  };
+  for (const Case& c : std::vector<Case>{{"pt_BR:en", "fr_FR", "it_IT", "de_DE.UTF-8", "pt"},
+                                         {"es:en", "", "", "de_DE.UTF-8", "es"},
+                                         {"", "fr_FR@euro", "it_IT", "de_DE.UTF-8", "fr"},
+                                         {"", "", "it.UTF-8", "de_DE.UTF-8", "it"},
+                                         {"", "", "", "de_DE.UTF-8", "de"},
+                                         {"", "C.UTF-8", "", "de_DE.UTF-8", ""},
+                                         {"", "", "", "", ""}}) {
+    const ScopedVariable variables[]{
+        {"LANGUAGE", c.language}, {"LC_ALL", c.all}, {"LC_MESSAGES", c.messages}, {"LANG", c.lang}};
+    EXPECT_EQ(SdlDevice("game").Language(), c.expected);
+  }
+}
+
 TEST_F(Installation, HasAnIdentifierThatLastsExactlyAsLongAsItsData) {
   const std::string first = SdlDevice("game").Identifier();
   EXPECT_THAT(first, testing::MatchesRegex("[0-9a-f]{32}"));
@@ -212,6 +229,30 @@ TEST_F(Loudspeaker, ThatIsMissingCostsOneWarningAndClipsKeepTheirLengths) {
     EXPECT_GT(clip->seconds, 0);
   }
   EXPECT_THAT(platform.log, ElementsAre(Logged(Log::Level::kWarning, "No audio device")));
+}
+
+TEST_F(Loudspeaker, PlaysEachVoiceAtItsOwnVolume) {
+  constexpr int kOnlyAsk = -1;
+  const ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
+  SdlAudio audio;
+  const auto volumes = [] {
+    return std::array{Mix_VolumeMusic(kOnlyAsk), Mix_Volume(0, kOnlyAsk), Mix_Volume(1, kOnlyAsk)};
+  };
+  const AudioDevice::Voice music = audio.Play(tune, 0.5f, true);
+  const AudioDevice::Voice hum = audio.Play(effect, 1, true);
+  audio.PlayOnce(effect, 0.25f);
+  EXPECT_THAT(volumes(), ElementsAre(64, 128, 32));
+
+  audio.SetVolume(music, 0);
+  EXPECT_THAT(volumes(), ElementsAre(0, 128, 32));
+  audio.SetVolume(hum, 0);
+  audio.SetVolume(music, 1);
+  EXPECT_THAT(volumes(), ElementsAre(128, 0, 32));
+
+  // A tune that starts while sound is off.
+  audio.Stop(music);
+  audio.Play(tune, 0, true);
+  EXPECT_THAT(volumes(), ElementsAre(0, 0, 32));
 }
 
 TEST_F(Loudspeaker, MixesAnyNumberOfClipsAndForgetsAStoppedVoice) {

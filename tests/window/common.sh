@@ -6,7 +6,7 @@ build=$1
 scratch=$(mktemp -d)
 log=$scratch/log
 export XDG_DATA_HOME=$scratch/data SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8
-unset DISPLAY WAYLAND_DISPLAY
+unset DISPLAY WAYLAND_DISPLAY LANGUAGE
 preferences=$XDG_DATA_HOME/little-checkout/preferences.xml
 touch "$log"
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
@@ -33,6 +33,7 @@ until_logged() { eventually act_for_line "$@"; }
 act_for_line() { logged "$1" || { "${@:2}" && sleep 0.3 && logged "$1"; }; }
 
 start_display() {
+  rm -f "$scratch/display"
   Xvfb -displayfd 3 -noreset -screen 0 "${1:-1280x720}x24" 3>"$scratch/display" 2>/dev/null &
   eventually test -s "$scratch/display"
   DISPLAY=:$(<"$scratch/display")

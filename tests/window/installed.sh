@@ -5,8 +5,11 @@
 cmake --install "$build" --prefix "$scratch/usr" >/dev/null
 test -f "$scratch/usr/share/applications/little-checkout.desktop" || fail "no desktop entry"
 test -f "$scratch/usr/share/icons/hicolor/scalable/apps/little-checkout.svg" || fail "no icon"
+for font in "$scratch"/usr/share/little-checkout/resources/fonts/*.ttf; do
+  grep -q "Permission is hereby granted" "${font%.ttf}-licence.txt" || fail "no licence for $font"
+done
 
-start_display 1600x1000
+start_display 1600x900
 SDL_AUDIODRIVER=none start_game "$scratch/usr/bin/little-checkout"
 logged "No audio device" || fail "the missing audio device was not logged"
 window=$(xdotool search --sync --name "Little Checkout")

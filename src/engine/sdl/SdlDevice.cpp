@@ -38,6 +38,14 @@ void ReportUnopened(const std::string& link, std::string_view reason) {
 SdlDevice::SdlDevice(const std::string& folderName) : dataFolder_(UserDataFolder() / folderName) {}
 
 std::string SdlDevice::Language() const {
+  // SDL reads only two of these, and lets LANG win.
+  for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (!value || *value == '\0') continue;
+    // As in "pt_BR.UTF-8", or a list such as "pt:en".
+    const std::string code(value, std::strcspn(value, "_.@:"));
+    return code == "C" || code == "POSIX" ? "" : code;
+  }
   const SdlPtr<SDL_Locale> locales(SDL_GetPreferredLocales());
   return locales && locales->language ? locales->language : "";
 }

@@ -22,7 +22,11 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr SDL_Point kWindowSize{1280, 720};
+constexpr int kScreenWidth = 1280;
+// At that width: 20:9, 16:9 and 4:3.
+constexpr int kLowestScreen = 576;
+constexpr int kUsualScreen = 720;
+constexpr int kTallestScreen = 960;
 constexpr SDL_Point kSmallestWindow{320, 180};
 /// Once the picture has stood still this long, frames come slowly until something happens.
 constexpr auto kStillAfter = 1500ms;
@@ -64,13 +68,32 @@ struct Video {
   Video& operator=(const Video&) = delete;
 };
 
-SdlPtr<SDL_Window> OpenWindow(const Application& application, Resources& resources) {
+/// The display's shape, as far as the game can follow it.
+SDL_Point ScreenSize() {
+  SDL_Rect display{};
+  if (SDL_GetDisplayBounds(0, &display) != 0 || SDL_RectEmpty(&display)) {
+    return {kScreenWidth, kUsualScreen};
+  }
+  const int height = (kScreenWidth * display.h + display.w / 2) / display.w;
+  return {kScreenWidth, std::clamp(height, kLowestScreen, kTallestScreen)};
+}
+
+/// The screen's size, or as much of it as the desktop has room for, in the same shape.
+SDL_Point WindowSize(SDL_Point screen) {
+  SDL_Rect room{};
+  if (SDL_GetDisplayUsableBounds(0, &room) != 0 || SDL_RectEmpty(&room)) return screen;
+  const int width = std::min({screen.x, room.w, room.h * screen.x / screen.y});
+  return {width, (width * screen.y + screen.x / 2) / screen.x};
+}
+
+SdlPtr<SDL_Window> OpenWindow(const Application& application, Resources& resources,
+                              SDL_Point size) {
   // Asking for OpenGL now spares the renderer from making the window all over again.
   SdlPtr<SDL_Window> window;
   for (const Uint32 graphics : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
     if (window) break;
     window.reset(SDL_CreateWindow(application.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, kWindowSize.x, kWindowSize.y,
+                                  SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | graphics));
   }
   if (!window) throw std::runtime_error(fmt::format("Cannot open a window: {}", SDL_GetError()));
@@ -95,10 +118,13 @@ struct SdlPlatform::Parts {
   explicit Parts(const Application& application)
       : resources(FindResources(application.id)),
         video(application.id),
-        window(OpenWindow(application, resources)),
+        screenSize(ScreenSize()),
+        window(OpenWindow(application, resources, WindowSize(screenSize))),
         renderer(*window),
         device(application.id),
-        preferences(device.DataFolder() / "preferences.xml") {}
+        preferences(device.DataFolder() / "preferences.xml") {
+    renderer.SetResolution(screenSize.x, screenSize.y);
+  }
 
   /// Refills `pointerInput`. False once the user has asked to quit.
   bool PollEvents() {
@@ -121,6 +147,7 @@ struct SdlPlatform::Parts {
 
   Resources resources;
   Video video;
+  SDL_Point screenSize;
   SdlPtr<SDL_Window> window;
   SdlRenderer renderer;
   SdlAudio audio;
