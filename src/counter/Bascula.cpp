@@ -212,6 +212,14 @@ void Bascula::CrearTicket() {
   productostotal = 0;
 }
 
+bool Bascula::TicketEstropeado() const {
+  if (!ticketBascula) return false;
+  const ListaProductos& impresos = ticketBascula->Get<TicketArrastrable>()->productos;
+  return std::ranges::any_of(impresos, [this](const auto& entrada) {
+    return entrada.cantidad > productosEnBascula.Cantidad(ToLower(entrada.nombre));
+  });
+}
+
 void Bascula::AplicarTicket(Item& item, Node& ticket) {
   const auto* pegatina = ticket.Get<TicketArrastrable>();
   if (esperandoTotal) {

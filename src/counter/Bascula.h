@@ -85,6 +85,8 @@ class Bascula : public Component {
 
   /// Puts a blank sticker in the slot, unless one is there.
   void CrearTicket();
+  /// The sticker in the slot holds something that the bag on the tray does not.
+  bool TicketEstropeado() const;
   /// A sticker was dropped on goods. It is stuck, or destroyed if it does not match, or left alone
   /// if it matches a bag that is not on the tray.
   void AplicarTicket(Item& item, Node& ticket);

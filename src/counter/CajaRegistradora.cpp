@@ -27,6 +27,7 @@ void CajaRegistradora::IniciarDia() {
   GuardarTicket();
   cantidadIngresada.clear();
   textoSuma.clear();
+  sumaEnPantalla = false;
   devuelto = 0;
   esperandoCambio = false;
 }
@@ -77,6 +78,8 @@ void CajaRegistradora::BorrarNumero() {
 
 void CajaRegistradora::ConfirmarNumeroTeclado() {
   nucleo->sound->Sonido("press", 1);
+  // No answer to no question is not an error.
+  if (cantidadIngresada.empty() && !sumaEnPantalla) return;
   const float numero = NumeroTecleado();
   if (nucleo->bascula->esperandoTotal) {
     if (!nucleo->bascula->ConfirmarTotal(numero)) return Fallar();
@@ -90,6 +93,8 @@ void CajaRegistradora::ConfirmarNumeroTeclado() {
 }
 
 void CajaRegistradora::Acertar() {
+  refresco.Stop();
+  sumaEnPantalla = false;
   nucleo->cliente->GestoAcierto();
   cantidadIngresada.clear();
   nucleo->pantalla->MostrarMensaje(Localized("correcto"), "green");
@@ -97,12 +102,13 @@ void CajaRegistradora::Acertar() {
 
 void CajaRegistradora::Fallar() {
   ++nucleo->game->ErroresSuma;
-  Launch(MensajePantallaError());
+  TaparSuma(MensajePantallaError());
   nucleo->cliente->GestoError();
 }
 
 void CajaRegistradora::ActualizarTextoUI() {
   nucleo->pantalla->MostrarTexto(textoSuma, cantidadIngresada);
+  sumaEnPantalla = true;
   if (nucleo->EnPasoTutorial(Nucleo::kBolsaPesada) && nucleo->cinta->modoCuenta &&
       Approximately(NumeroTecleado(), nucleo->cinta->preciototal)) {
     Launch(nucleo->tutorial->TutorialConfirmar());
@@ -115,9 +121,13 @@ std::string CajaRegistradora::CerrarSuma(const std::string& sumandos) {
 
 Sequence CajaRegistradora::Sumar(std::string suma) {
   textoSuma = suma;
+  TaparSuma(ActualizarTrasUnSegundo());
   co_await Seconds(1);
-  ActualizarTextoUI();
-  if (nucleo->ModeTutorial) Launch(nucleo->tutorial->TutorialSumar());
+  if (nucleo->ModeTutorial && EsperandoNumero()) Launch(nucleo->tutorial->TutorialSumar());
+}
+
+void CajaRegistradora::AplazarSuma() {
+  if (EsperandoNumero()) TaparSuma(ActualizarTrasUnSegundo());
 }
 
 Sequence CajaRegistradora::MensajePantallaError() {
@@ -125,6 +135,18 @@ Sequence CajaRegistradora::MensajePantallaError() {
   nucleo->pantalla->MostrarMensaje(Localized("error"), "red");
   co_await Seconds(1);
   ActualizarTextoUI();
+}
+
+Sequence CajaRegistradora::ActualizarTrasUnSegundo() {
+  co_await Seconds(1);
+  ActualizarTextoUI();
+}
+
+// Only the latest wait counts, so that each message gets its whole second.
+void CajaRegistradora::TaparSuma(Sequence hastaReponerla) {
+  sumaEnPantalla = false;
+  refresco.Stop();
+  refresco = Launch(std::move(hastaReponerla));
 }
 
 // The receipt.

@@ -50,6 +50,8 @@ class CajaRegistradora : public Component {
   static std::string CerrarSuma(const std::string& sumandos);
   /// Shows an addition to work out, after a second.
   Sequence Sumar(std::string suma);
+  /// Leaves the display to whatever is on it for a second, and then shows the awaited addition.
+  void AplazarSuma();
 
   // The receipt.
 
@@ -87,6 +89,9 @@ class CajaRegistradora : public Component {
   void Fallar();
   void ActualizarTextoUI();
   Sequence MensajePantallaError();
+  Sequence ActualizarTrasUnSegundo();
+  /// Takes the addition off the display until a sequence brings it back.
+  void TaparSuma(Sequence hastaReponerla);
 
   Sequence ImprimirTicket(std::string contenido);
   Sequence ImprimirPago(std::string contenido);
@@ -98,6 +103,9 @@ class CajaRegistradora : public Component {
 
   /// Runs from the right total until the customer has paid.
   SequenceHandle pago;
+  /// Runs while the addition waits for its turn on the display.
+  SequenceHandle refresco;
+  bool sumaEnPantalla = false;
 };
 
 }  // namespace checkout

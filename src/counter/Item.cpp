@@ -6,6 +6,7 @@
 #include "core/Nucleo.h"
 #include "core/Productos.h"
 #include "counter/Bascula.h"
+#include "counter/CajaRegistradora.h"
 #include "counter/CintaTransportadora.h"
 #include "counter/Marcadores.h"
 #include "counter/Pantalla.h"
@@ -145,6 +146,7 @@ void Item::Escanear() {
   Nucleo& nucleo = GetNucleo();
   nucleo.sound->Sonido("beep", 1);
   nucleo.pantalla->MostrarProducto(Localized(nombre), precio);
+  nucleo.caja->AplazarSuma();
   if (nucleo.ModeTutorial) nucleo.tutorial->BloqueoTutorial->Show();
   if (nucleo.EnPasoTutorial(Nucleo::kSinEscanear)) {
     Launch(nucleo.tutorial->TutorialPesar());
@@ -173,7 +175,9 @@ std::optional<Item::Rechazo> Item::MotivoParaNoArrastrar() const {
   const Bascula& laBascula = *GetNucleo().bascula;
   if (laBascula.esperandoTotal) return Rechazo{"Pantalla", "tiene que sumarse el ticket"};
   if (laBascula.esperandoPegar) return Rechazo{"TicketBascula", "le falta el ticket"};
-  return Rechazo{"TecladoBascula", "porque aún no ha sido pesado"};
+  // No key mends a spoiled sticker. Dragging it brings out the bin.
+  return Rechazo{laBascula.TicketEstropeado() ? "TicketBascula" : "TecladoBascula",
+                 "porque aún no ha sido pesado"};
 }
 
 void Item::EmpezarArrastre(PointerEvent& eventData) {

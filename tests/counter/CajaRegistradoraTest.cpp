@@ -15,6 +15,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -116,6 +117,37 @@ TEST_F(RegisterKeypad, CountsEachWrongTotalAndWaitsForTheRightOne) {
   EXPECT_EQ(Caja().cantidadIngresada, "");
   EXPECT_THAT(Logged(), Contains("Pago correcto."));
   EXPECT_EQ(nucleo->game->ErroresSuma, 3);
+}
+
+TEST_F(RegisterKeypad, AnEmptyConfirmCountsOnlyWithTheAdditionOnTheDisplay) {
+  Open(kDayWithoutChange);
+  RingUp({3, 4});
+  Type("=");
+  EXPECT_EQ(nucleo->game->ErroresSuma, 0) << "before the addition appears";
+  EXPECT_EQ(TimesHeard("press"), 1);
+  EXPECT_EQ(Display(), "Pear 4$");
+
+  // The addition's own second runs out during this red message, and must not cut it short.
+  Wait(0.4f);
+  Type("8==");
+  Wait(0.5f);
+  Type("=");
+  EXPECT_EQ(nucleo->game->ErroresSuma, 1) << "during the red message";
+  EXPECT_EQ(TimesSaid("oh"), 1);
+
+  Type("C=");
+  EXPECT_EQ(nucleo->game->ErroresSuma, 2) << "clearing brings the addition back at once";
+}
+
+TEST_F(RegisterKeypad, AnAnsweredAdditionDoesNotComeBack) {
+  for (const auto& [secondsBefore, keys] : {std::pair{0.0f, "7="}, {2.0f, "8=7="}}) {
+    SCOPED_TRACE(keys);
+    Open(kDayWithoutChange);
+    RingUp({3, 4});
+    Wait(secondsBefore);
+    Type(keys);
+    EXPECT_FALSE(WaitUntil([this] { return SumShown().has_value(); }, 3));
+  }
 }
 
 TEST_F(RegisterKeypad, KeepsDigitsTypedDuringTheErrorMessage) {
@@ -226,6 +258,28 @@ TEST_F(RegisterReceipt, EndsWithWhatWasPaidAndThanksOnItsLastLine) {
     EXPECT_EQ(plain, fmt::format("\nPear......{0}${1}\nTotal.....{0}${2}Thank you!\n", total, rule,
                                  ending));
     EXPECT_EQ(Caja().ticketTransform->position.y, static_cast<float>(steps) * Caja().moveAmount);
+  }
+}
+
+TEST_F(RegisterReceipt, ShowsTheTotalAboveTheSlotWhileChangeIsAwaited) {
+  // A quick answer has the total printed while the goods are still scrolling.
+  for (const float secondsToAnswer : {1.1f, 8.0f}) {
+    SCOPED_TRACE(secondsToAnswer);
+    Open(kDayWithChange);
+    RingUp({1, 2, 3, 4, 5, 6});
+    Wait(secondsToAnswer);
+    Type("21=");
+    ASSERT_TRUE(WaitUntil([this] { return ChangeAwaited(); }));
+    Wait(3);
+
+    DrawList frame;
+    DrawWorld(GetWorld(), frame);
+    std::u32string inSight;
+    for (const Quad& quad : frame.quads) {
+      const auto* glyph = std::get_if<Glyph>(&quad.content);
+      if (glyph && quad.clip.Contains(quad.area.min)) inSight += glyph->letter;
+    }
+    EXPECT_THAT(EncodeUtf8(inSight), HasSubstr("Total.....21$"));
   }
 }
 

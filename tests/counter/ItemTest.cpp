@@ -183,6 +183,21 @@ TEST_F(BagDrag, ARefusalPointsAtTheStationToGoToInstead) {
                 "Fruta no puede ser arrastrado porque ya ha sido pesado y no está en la báscula.");
 }
 
+TEST_F(BagDrag, ARefusalPointsAtAStickerThatCanNoLongerMatch) {
+  const std::string line = "Fruta no puede ser arrastrado porque aún no ha sido pesado.";
+  Weigh({"pera", "manzana", "manzana"});
+  // A kind that is not in the bag, and one too many of a kind that is.
+  for (const char* wrong : {"tomate", "pera"}) {
+    SCOPED_TRACE(wrong);
+    Key({"pera"});
+    ExpectRefused(NthNode(0), "TecladoBascula", line);
+    Key({wrong});
+    ExpectRefused(NthNode(0), "TicketBascula", line);
+    BinSticker();
+    ExpectRefused(NthNode(0), "TecladoBascula", line);
+  }
+}
+
 TEST_F(BagDrag, HoldsUpTheGoodsBehindAndGoesBackToWhereItWasPickedUp) {
   nucleo->dificultad->niveles[1].productosBolsa = {1, 1};
   LayOut({"Fruta", "Leche"});

@@ -65,6 +65,23 @@ TEST_F(ProduceScale, SeveralPiecesInAnyOrderWaitForTheRightSum) {
   EXPECT_EQ(StickerText(), "<sprite index=1>1$\n<sprite index=4>2$\n<sprite index=1>1$\n4$\n");
 }
 
+TEST_F(ProduceScale, ItsSumAndTheDigitsTypedComeBackASecondAfterAnotherScan) {
+  Weigh({"pera", "pera"}, {"Fruta", "Leche", "Agua"});
+  Key({"pera", "pera"});
+  Wait(1);
+  Type("2");
+  Nth(1).Escanear();
+  EXPECT_EQ(Display(), "Milk 1$");
+  EXPECT_NEAR(SecondsUntil([this] { return SumShown().has_value(); }), 1, kFewFrames);
+  EXPECT_EQ(Display(), "2+2= 2");
+
+  Type("C");
+  Nth(2).Escanear();
+  Type("=");
+  EXPECT_EQ(Display(), "Water 1$");
+  EXPECT_EQ(nucleo->game->ErroresSuma, 0);
+}
+
 TEST_F(ProduceScale, TheStickerGrowsAndRisesLineByLine) {
   Weigh({"pera", "pera", "pera", "pera"});
   const auto heightAndRise = [this] {
