@@ -68,6 +68,7 @@ void Menu::Mostrarmenu() {
 
 void Menu::IrAOpciones() {
   Pulsar();
+  slider->SetValue(static_cast<float>(Guardado().GetInt(Saved::kDay)));
   Mostrar(menuOpciones);
 }
 

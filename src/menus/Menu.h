@@ -53,6 +53,7 @@ class Menu : public Component {
   void Mostrarmenu();
   /// The entrance animation.
   Sequence SacarHead();
+  /// Opens the options, with the level picker on the saved day.
   void IrAOpciones();
   /// Only an overlay: the day goes on beneath it.
   void Pausa();

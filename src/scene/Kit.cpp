@@ -4,6 +4,12 @@
 #include "localisation/LocalizedText.h"
 
 namespace checkout {
+namespace {
+
+/// Of a menu button's height.
+constexpr float kIconShare = 0.62f;
+
+}  // namespace
 
 const Sprite* LoadPicture(const Node& node, const std::string& path) {
   const Sprite* sprite = node.GetWorld().platform.resources.LoadSprite(path);
@@ -85,7 +91,7 @@ Button& AddMenuButton(Node& parent, const MenuButton& look, std::function<void()
 
   // Icon and caption grow with the button's height.
   const auto [width, height] = look.size;
-  const float iconSide = height * 0.62f;
+  const float iconSide = height * kIconShare;
   const float margin = height * 0.2f;
   const float iconX = look.tag.empty() ? 0 : margin + (iconSide - width) / 2;
   AddPicture(*button.face, "menu/icono-" + look.icon, {iconX, 0}).GetNode().size = {iconSide,
@@ -95,6 +101,16 @@ Button& AddMenuButton(Node& parent, const MenuButton& look, std::function<void()
     Localize(AddLabel(*button.face, "Texto", caption, height * 0.38f), look.tag);
   }
   return button;
+}
+
+void Restyle(Button& button, const MenuButton& look) {
+  const std::string picture = "menu/boton-" + look.color;
+  Node& node = button.GetNode();
+  node.position = look.position;
+  node.size = look.size;
+  node.Get<Image>()->sprite = LoadPicture(node, picture);
+  button.pressedSprite = LoadPicture(node, picture + "-pulsado");
+  button.face->Child(0)->size = Vec2{kIconShare, kIconShare} * look.size.y;
 }
 
 Node& AddCanvas(World& world, const std::string& name) {

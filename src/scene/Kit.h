@@ -58,6 +58,8 @@ struct MenuButton {
   std::string tag = {};
 };
 Button& AddMenuButton(Node& parent, const MenuButton& look, std::function<void()> onClick);
+/// Gives a menu button that has no caption the place, size and colour of another look.
+void Restyle(Button& button, const MenuButton& look);
 
 /// A canvas that is 1080 units high on every screen.
 Node& AddCanvas(World& world, const std::string& name);

@@ -41,6 +41,7 @@ TEST_F(Audio, TheButtonSwitchesSoundAndTheSettingOutlastsARestart) {
   EXPECT_THAT(Captions(), Each("Sound OFF"));
   EXPECT_EQ(Latest("menu").volume, 0);
   EXPECT_EQ(StoredSetting(), 0);
+  EXPECT_TRUE(Bears(At("CanvasMenu"), "icono-silencio"));
 
   Forget();
   Launch();
@@ -49,6 +50,7 @@ TEST_F(Audio, TheButtonSwitchesSoundAndTheSettingOutlastsARestart) {
   ASSERT_TRUE(TapMenu("Opciones"));
   ASSERT_TRUE(TapMenu("Sonido"));
   EXPECT_THAT(Heard(), ElementsAre("menu", "press"));
+  EXPECT_TRUE(Bears(At("CanvasMenu"), "icono-sonido"));
   EXPECT_GT(Latest("menu").volume, 0);
 
   Launch();

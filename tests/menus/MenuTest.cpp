@@ -2,6 +2,7 @@
 #include "localisation/LocalizationManager.h"
 #include "menus/Menu.h"
 #include "support/SceneTest.h"
+#include "support/ShownOn.h"
 
 namespace checkout {
 namespace {
@@ -180,6 +181,47 @@ TEST_F(Menus, DayThatEndsBeneathAScreenReplacesIt) {
   }
 }
 
+TEST_F(Menus, NoDoubleTapOpensALinkChangesTheLanguageOrLowersTheDay) {
+  constexpr int kDay = 3;
+  const std::map<std::string, std::function<void()>> screens{
+      {"main", [this] { GetMenu().Mostrarmenu(); }},
+      {"before a day", [this] { GetMenu().PreJugar(); }},
+      {"pause", [this] { GetMenu().Pausa(); }},
+      {"passed day", [this] { EndDayWith(0, 0); }},
+      {"failed day", [this] { EndDayWith(3, 0); }},
+  };
+  frameSeconds = 0.1f;
+  for (const auto& [screen, open] : screens) {
+    const auto arrive = [&] {
+      LaunchOnDay(kDay);
+      nucleo->game->IniciarPartida();
+      open();
+      Wait(0.6f);
+    };
+    // All over each button, rim included, and closer together than any button is wide or high.
+    std::vector<Vec2> points;
+    arrive();
+    for (const Button* button : ShownOn<Button>(*GetMenu().menu)) {
+      const Rect area = button->GetNode().WorldRect().Grown({-1, -1});
+      for (const float x : {0.0f, 0.17f, 0.33f, 0.5f, 0.67f, 0.83f, 1.0f}) {
+        for (const float y : {0.0f, 0.5f, 1.0f})
+          points.push_back(area.min + area.Size() * Vec2{x, y});
+      }
+    }
+    ASSERT_THAT(points, testing::Not(IsEmpty()));
+
+    for (const Vec2 point : points) {
+      SCOPED_TRACE(fmt::format("{}, at ({}, {})", screen, point.x, point.y));
+      arrive();
+      TapAt(point);
+      TapAt(point);
+      ASSERT_THAT(platform.device.openedLinks, IsEmpty());
+      ASSERT_EQ(LocalizationManager::Instance->GetCurrentLanguage(), "en");
+      ASSERT_GE(SavedDay(), kDay);
+    }
+  }
+}
+
 // Into a day.
 
 TEST_F(Menus, DayStartLeavesNoScreenAndNoPause) {
@@ -192,7 +234,7 @@ TEST_F(Menus, DayStartLeavesNoScreenAndNoPause) {
 
 TEST_F(Menus, TutorialButtonSetsTheSavedDayBack) {
   LaunchOnDay(20);
-  ASSERT_TRUE(TapAll({"Jugar", "Tutorial"}));
+  ASSERT_TRUE(TapAll({"Opciones", "Tutorial"}));
   EXPECT_THAT(ScreensShown(), IsEmpty());
   EXPECT_EQ(SavedDay(), 0);
   EXPECT_TRUE(nucleo->ModeTutorial);
@@ -204,8 +246,7 @@ TEST_F(Menus, LevelPickerStartsAnyDayFromOneToFifty) {
     SCOPED_TRACE(day);
     LaunchOnDay(3);
     Wait(1);
-    ASSERT_TRUE(TapMenu("Jugar"));
-    EXPECT_EQ(GetMenu().nivelText->text, "Nivel 1");
+    ASSERT_TRUE(TapMenu("Opciones"));
 
     const Rect track = GetMenu().slider->GetNode().WorldRect();
     Drag(track.Centre(), {track.min.x + share * track.Size().x, track.Centre().y});
@@ -217,6 +258,17 @@ TEST_F(Menus, LevelPickerStartsAnyDayFromOneToFifty) {
     EXPECT_THAT(ScreensShown(), IsEmpty());
     EXPECT_EQ(SavedDay(), day);
     EXPECT_EQ(nucleo->game->NivelDia, day);
+  }
+}
+
+TEST_F(Menus, LevelPickerStandsOnTheSavedDayWheneverItOpens) {
+  Launch();
+  for (const auto& [saved, shown] : {std::pair{0, 1}, {49, 49}, {51, 50}, {7, 7}}) {
+    platform.preferences.SetInt("NivelDia", saved);
+    ASSERT_TRUE(TapMenu("Opciones"));
+    EXPECT_EQ(GetMenu().nivelText->text, fmt::format("Nivel {}", shown));
+    TapAt(Centre(GetMenu().slider->GetNode()));
+    ASSERT_TRUE(TapMenu("Volver"));
   }
 }
 
@@ -273,6 +325,10 @@ TEST_F(Menus, EndOfDayRatesBothCountsAndGatesOnEach) {
     }
     const Sprite* look = menu.AvanzarDia->GetNode().Get<Image>()->overrideSprite;
     EXPECT_EQ(look && look->name == "boton-gris", !day.gateOpen);
+    Frame();
+    EXPECT_EQ(Bears(*menu.menuFin, "fiesta"), day.gateOpen);
+    EXPECT_EQ(Bears(*menu.menuFin, "icono-estrella"), day.gateOpen);
+    EXPECT_EQ(Bears(*menu.volver, "boton-verde"), !day.gateOpen);
 
     ASSERT_TRUE(TapMenu("Avanzar"));
     EXPECT_THAT(ScreensShown(), ElementsAre(day.gateOpen ? "Partida" : "Fin"));
@@ -292,6 +348,7 @@ TEST_F(Menus, ThreeWrongTotalsShutTheGateUntilTheDayIsPlayedBetter) {
   ASSERT_THAT(ScreensShown(), ElementsAre("Fin"));
 
   ASSERT_TRUE(TapAll({"Volver", "Jugar"}));
+  EXPECT_TRUE(Bears(*GetMenu().volver, "boton-naranja"));
   EXPECT_EQ(GetMenu().DiaNivel->text, Localized("dia") + " 1");
   ASSERT_TRUE(FinishDay());
   ASSERT_TRUE(TapMenu("Avanzar"));

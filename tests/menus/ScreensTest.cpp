@@ -27,11 +27,11 @@ class Screens : public SceneTest {
     Menu& menu = *nucleo->menu;
     visit("Principal");
     menu.IrAOpciones();
+    // The longest number on the picker, and a day with both ratings.
+    menu.slider->SetValue(50);
     visit("Opciones");
     menu.PreJugar();
     visit("Partida");
-    // The longest number on the picker, and a day with both ratings.
-    menu.slider->SetValue(50);
     menu.JugarTest();
     menu.Pausa();
     visit("Pausa");

@@ -150,8 +150,7 @@ TEST_F(AdRequests, NeverComeFromTheTutorialButtonOrTheLevelPicker) {
   for (const char* button : {"Tutorial", "Selector/Probar"}) {
     SCOPED_TRACE(button);
     LaunchWithSpy(20);
-    nucleo->menu->slider->SetValue(30);
-    ASSERT_TRUE(TapMenu("Jugar"));
+    ASSERT_TRUE(TapMenu("Opciones"));
     ASSERT_TRUE(TapMenu(button));
     EXPECT_THAT(ScreensShown(), IsEmpty());
     EXPECT_THAT(spy.calls, IsEmpty());
