@@ -14,7 +14,8 @@ from pathlib import Path
 OUTPUT = Path(__file__).resolve().parent / "pictures/Skin/Personajes/Humanos"
 
 CELL = (340, 360)
-HAND_CELL = (280, 240)
+HAND_CELL = (400, 190)
+HAND_CORNER = (100, 5)  # of the cell of the hand on the right; src/scene/CustomerScene.cpp places it there
 COLUMNS = 5
 ROW_GAP = 10
 
@@ -27,11 +28,13 @@ BLUE = "#5b8def"
 OUTLINE = 6
 
 FACE = "M0 44C46 44 73 72 73 116C73 158 42 181 0 181C-42 181-73 158-73 116C-73 72-46 44 0 44Z"
-HAND = ("M143 44C132 62 112 70 92 70C72 70 60 63 42 60C14 56 6 88 28 100C44 109 60 115 74 118"
-        "Q82 124 74 138L42 184C26 209 59 230 77 207L104 170L93 205C86 235 129 241 137 213L148 177"
-        "L149 210C151 239 193 237 193 209L193 172L214 204C230 226 262 206 249 183C241 168 238 158 239 140"
-        "C241 112 224 96 222 68Z")
-WRIST = (182, 36)  # where the hand's cuff meets the arm, in the hand's cell
+# Palm up, with the wrist at (0, 0) and the fingers to the right.
+HAND = ("M0-27C16-31 24-42 34-56C46-74 62-92 82-101C104-110 120-86 102-72Q92-64 90-57"
+        "Q140-62 176-64L250-70C274-71 277-40 253-37L204-33L272-34C296-33 296-2 272-1L206-1"
+        "L260 3C283 6 281 35 257 34L200 30L232 36C252 41 248 64 227 62L160 58"
+        "C110 62 44 58 22 38Q12 29 0 27Z")
+ELBOW = (112, 166)  # of the arm held out for change, where the big hand's sleeve takes over
+WRIST = (190, 118)
 
 
 # ---------------------------------------------------------------- drawing
@@ -238,23 +241,23 @@ class Customer:
                 shape("M-21 170v26c6 22 36 22 42 0v-26z", "none")]
 
     def open_hand(self):
-        """The big hand on the left of the screen, in its own cell."""
         crease = mix(self.skin_shade, self.palm, 0.25)
-        palm = [shape("M150 84C126 92 100 92 98 116C94 146 116 160 160 161C204 162 220 148 217 122"
-                      "C214 92 186 76 150 84Z", self.palm, 0),
-                line("M150 96q-4 28-38 36M132 146q36 4 66-20", crease, 4.5),
-                line("M72 164q5 8 14 10M110 186q8 5 17 4M161 188q9 3 18 0M210 175q9-2 15-8M66 81q0 9-5 16", crease, 4),
-                line("M58 190l-5 9M109 202l-1 9M165 204v9M220 192l5 7M30 73l10 3", self.palm, 7),
-                line("M132 54q40 28 92 24", self.skin_shade, 16)]
-        return [solid("palm", HAND, self.skin, palm, shade=self.skin_shade, depth=(8, 6)),
-                line("M104 170l6-9M148 177l1-9M193 172l-4-8")]
+        palm = [oval(108, -2, 76, 44, self.palm),
+                line("M40 6Q78-2 86-40M150-42Q132-4 152 36", crease, 4.5),
+                line("M226-59v14M238-25v15M230 10v14M208 41l-1 10M68-80l13 11", crease, 4)]
+        return [solid("palm", HAND, self.skin, palm, shade=self.skin_shade, depth=(4, 7)),
+                line("M204-33h-16M206-1h-16M200 30l-14-1")]
 
-    def big_cuff(self):
-        band = "M138 30Q182 42 226 30C236 30 238 52 228 55Q182 70 136 55C126 52 128 30 138 30Z"
-        return turned(15, *WRIST,
-                      shape("M134 42C134 22 154 13 182 12C214 8 234 14 230 42Z", self.sleeve),
-                      shape(band, self.cuff),
-                      line("M150 44v7M166 46v8M182 47v8M198 46v8M214 44v7", darker(self.cuff), 3.5))
+    def forearm(self):
+        """From the elbow on. The sleeve widens as it nears the player."""
+        length = math.dist(ELBOW, WRIST)
+        slope = math.degrees(math.atan2(WRIST[1] - ELBOW[1], WRIST[0] - ELBOW[0]))
+        sleeve = f"M0-20.5L{num(length)}-32V32L0 20.5"
+        cuff = [shape("M-12-36h16q12 0 12 12v48q0 12-12 12h-16q-8-36 0-72z", self.cuff),
+                line("M-4-20h10M-5-7h12M-5 7h12M-4 20h10", darker(self.cuff), 3.5)]
+        return [moved(f"translate({ELBOW[0]} {ELBOW[1]}) rotate({num(slope)})", shape(sleeve, self.sleeve)),
+                moved(f"translate({WRIST[0]} {WRIST[1]})", use("palm-up"),
+                      moved(f"rotate({num(slope * 0.7)})", cuff))]
 
     def arm(self, elbow, wrist=None):
         """The arm on the right of the screen, as (behind the torso, in front of it)."""
@@ -281,16 +284,16 @@ class Customer:
         return behind, [front if forward > 0 else [], moved(place, edges, moved("translate(0 5)", fist))]
 
     def paying_arm(self, step):
-        """The hand grows as it nears the player; at the last step the big hand takes over."""
+        """The arm rises over the shopping; at the last step the big hand takes over."""
+        shoulder = (self.build - 20, 219)
         if step == 3:
-            return self.arm((95, 218))
-        wrist, size = {1: ((self.build + 18, 268), 0.36), 2: ((84, 240), 0.46)}[step]
-        behind, _ = self.arm((wrist[0] - 2, wrist[1] - 6))
-        place = f"translate({wrist[0]} {wrist[1]}) scale({-size} {size}) translate({-WRIST[0]} {-WRIST[1]})"
-        bold_edge = shape(HAND, "none", 9 / size - OUTLINE)
-        cuff = shape("M-22-9Q0-5 22-9Q27 0 22 8Q0 14-22 8Q-27 0-22-9Z", self.cuff, 5)
-        return behind, [moved(place, bold_edge, use("palm-up")),
-                        moved(f"translate({wrist[0]} {wrist[1] + 3}) rotate(-15) scale({num(0.6 + size)})", cuff)]
+            bend, end, fist = ([e + (w - e) * share for e, w in zip(ELBOW, WRIST)] for share in (-0.3, 0.1, 0.45))
+            return [dot(*fist, 18, self.skin, 5.5), tube(through(shoulder, bend, end), self.sleeve, 35)], []
+        wrist, size, angle = {1: ((self.build + 22, 250), 0.24, -10), 2: ((104, 186), 0.3, -55)}[step]
+        hand = moved(f"scale({size})", shape(HAND, "none", 9 / size - OUTLINE), use("palm-up"))
+        cuff = shape("M-9-21h12q5 21 0 42h-12q-5-21 0-42z", self.cuff, 5)
+        return (tube(through(shoulder, wrist), self.sleeve, 35),
+                moved(f"translate({wrist[0]} {wrist[1]}) rotate({angle})", hand, cuff))
 
     def figure(self, left_arm, right_arm, swing=0):
         body = [mirrored(left_arm[0]), right_arm[0], use("torso"), self.neck(), self.collar(swing)]
@@ -516,33 +519,37 @@ CUSTOMERS = [CurlyWoman(), Grandfather(), Grandmother(), BeardedMan(), PlaitedGi
 # ---------------------------------------------------------------- sheets
 
 def sprites(customer):
-    """Each sprite of a sheet as (name, size, drawing)."""
+    """Each sprite of a sheet as (name, corner, size, drawing)."""
     figures = [(f"{frame:04}", customer.walking((frame - 4) / 3)) for frame in range(1, 8)]
     figures += [(f"{10 + step:04}", customer.paying(step)) for step in (1, 2, 3)]
     # An expression is the whole face again, cut along the middle of its outlines so that no seam shows.
     figures += [(f"expresion_{number:02}", group('mask="url(#overlay)"', customer.face(mood)))
                 for number, mood in enumerate(("blink", "laugh", "oh"))]
-    for name, drawing in figures:
-        yield name, CELL, clipped("cell", moved(f"translate({CELL[0] // 2} 0)", drawing))
-    yield "mano_dar", HAND_CELL, use("hand")
-    yield "mano_recibir", HAND_CELL, moved(f"translate({HAND_CELL[0]} 0) scale(-1 1)", use("hand"))
+    for number, (name, drawing) in enumerate(figures):
+        row, column = divmod(number, COLUMNS)
+        corner = (column * CELL[0], row * (CELL[1] + ROW_GAP))
+        yield name, corner, CELL, clipped("cell", moved(f"translate({CELL[0] // 2} 0)", drawing))
+
+    # The hands lie one above the other in what is left of the last row.
+    x, y = corner[0] + CELL[0] + ROW_GAP, corner[1]
+    hand = moved(f"translate({-HAND_CORNER[0]} {-HAND_CORNER[1]})", use("hand"))
+    yield "mano_dar", (x, y), HAND_CELL, moved(f"translate({HAND_CELL[0]} 0)", mirrored(hand))
+    yield "mano_recibir", (x, y + HAND_CELL[1] + ROW_GAP), HAND_CELL, hand
 
 
 def write_sheet(customer, path):
     parts = {"head": customer.head(), "smile": customer.face("smile"),
              "torso": customer.torso(), "palm-up": customer.open_hand(),
-             "hand": [use("palm-up"), customer.big_cuff()]}
+             "hand": customer.forearm()}
     definitions = [clip_path("cell", f"M0 0H{CELL[0]}V{CELL[1]}H0Z"),
                    '<mask id="overlay">', shape(FACE, "#fff", 0), shape(customer.crown, "#fff", 0), "</mask>",
                    [group(f'id="{name}"', drawing) for name, drawing in parts.items()]]
     cells, index = [], []
-    for number, (name, (width, height), drawing) in enumerate(sprites(customer)):
-        row, column = divmod(number, COLUMNS)
-        x, y = column * CELL[0], row * (CELL[1] + ROW_GAP)
+    for name, (x, y), (width, height), drawing in sprites(customer):
         cells += [f"<!-- {name} -->", moved(f"translate({x} {y})", drawing)]
         index.append(f'  <sprite name="{name}" x="{x}" y="{y}" width="{width}" height="{height}"/>')
 
-    width, height = COLUMNS * CELL[0], y + CELL[1]
+    width, height = COLUMNS * CELL[0], y + HAND_CELL[1]
     pen = f'stroke="{INK}" stroke-width="{OUTLINE}" stroke-linejoin="round" stroke-linecap="round"'
     svg = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}">',
            "<!-- Written by media/customers.py: make changes there. -->",

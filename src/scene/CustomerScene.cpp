@@ -4,6 +4,11 @@
 namespace checkout {
 namespace {
 
+// The walk's stops are fixed numbers. Stretched and shifted like this, they lie off screen, by
+// the belt's first stop, and at the till.
+constexpr float kStretch = 1.55f;
+constexpr Vec2 kOrigin{172, 365 - Cliente::kAltura* kStretch};
+
 /// An open hand. It takes the skin of whoever is at the till, and spreads its money out so that
 /// every piece can be read.
 class Hand : public Component {
@@ -54,24 +59,23 @@ class Hand : public Component {
   }
 };
 
+/// `side` is -1 for the left of the screen and 1 for the right. The picture begins at the elbow of
+/// the customer at the till, who holds it up clear of the goods.
 Node& AddHand(const Counter& counter, const std::string& name, const std::string& spriteName,
-              float x) {
-  Node& node = AddHidden(counter.area, name, {{x, 240}, {280, 240}});
+              float side) {
+  constexpr float kAtTheTill = kOrigin.x + Cliente::kEnLaCaja * kStretch;
+  Node& node = AddHidden(counter.area, name, {{kAtTheTill + side * 300, 445}, {400, 190}});
   Paint(node, "pixel_alpha");
   auto& hand = node.Add<Hand>();
   hand.cliente = counter.nucleo.cliente;
   hand.spriteName = spriteName;
-  hand.palm = Rect::Around({0, -16}, {244, 186});
+  hand.palm = Rect::Around({side * 30, -6}, {236, 140});
   return node;
 }
 
 }  // namespace
 
 void AddCustomer(const Counter& counter) {
-  // The walk's stops are fixed numbers. Stretched and shifted like this, they lie off screen, by
-  // the belt's first stop, and at the till.
-  constexpr float kStretch = 1.55f;
-  constexpr Vec2 kOrigin{172, 365 - Cliente::kAltura * kStretch};
   Node& node = counter.area.AddChild("Cliente", {.position = kOrigin, .scale{kStretch, kStretch}});
   auto& cliente = node.Add<Cliente>();
   counter.nucleo.cliente = &cliente;
@@ -86,8 +90,8 @@ void AddCustomer(const Counter& counter) {
 }
 
 void AddHands(const Counter& counter) {
-  counter.nucleo.cliente->ManoDar = &AddHand(counter, "ManoDar", "mano_dar", 533);
-  counter.nucleo.cliente->ManoRecibir = &AddHand(counter, "ManoRecibir", "mano_recibir", 803);
+  counter.nucleo.cliente->ManoDar = &AddHand(counter, "ManoDar", "mano_dar", -1);
+  counter.nucleo.cliente->ManoRecibir = &AddHand(counter, "ManoRecibir", "mano_recibir", 1);
 }
 
 }  // namespace checkout

@@ -32,12 +32,12 @@ void AddSound(Nucleo& nucleo) {
 void AddCounter(const Counter& counter) {
   AddPicture(counter.area, "shop/pared", {0, 550});
   AddCustomer(counter);
+  AddHands(counter);
   AddBelt(counter);
   AddPicture(counter.area, "shop/mostrador", {0, -370});
   AddScale(counter);
   AddRegister(counter);
   AddGoods(counter);
-  AddHands(counter);
   AddReceipt(counter);
   AddGun(counter);
   AddMarkers(counter);

@@ -17,11 +17,11 @@ struct Counter {
 };
 
 void AddCustomer(const Counter& counter);
+void AddHands(const Counter& counter);
 void AddBelt(const Counter& counter);
 void AddScale(const Counter& counter);
 void AddRegister(const Counter& counter);
 void AddGoods(const Counter& counter);
-void AddHands(const Counter& counter);
 void AddReceipt(const Counter& counter);
 void AddGun(const Counter& counter);
 void AddMarkers(const Counter& counter);

@@ -59,8 +59,9 @@ TEST_F(GuidedDay, LeadsFromNothingSavedToDayOneWhereARestartResumes) {
 TEST_F(GuidedDay, PlaysASecondTimeInOneRun) {
   Launch();
   ASSERT_TRUE(FinishDay());
-  ASSERT_TRUE(TapMenu("Avanzar"));
-  ASSERT_TRUE(TapMenu("Tutorial"));
+  for (const char* button : {"Avanzar", "Volver", "Opciones", "Tutorial"}) {
+    ASSERT_TRUE(TapMenu(button));
+  }
   Forget();
   ASSERT_TRUE(FinishDay());
   EXPECT_EQ(HintsHeard(), kHintsOfTheTutorial);
@@ -128,7 +129,11 @@ TEST_F(GuidedDay, MarkerRingsWhatEachHintSpeaksOfAndThePanelHidesNothingNeeded) 
     const Rect key = Place("Bascula/Manzana_1");
     return key.Grown(key.Size() * 0.1f);
   };
-  const Thing hands = [this] { return Rect{Place("ManoDar").min, Place("ManoRecibir").max}; };
+  // The customer, from the counter up to the hands held out on either side.
+  const Thing hands = [this] {
+    return Rect{{Place("ManoDar").min.x, Place("Cliente/Personaje").min.y},
+                Place("ManoRecibir").max};
+  };
   const Thing confirmKey = fixed("Caja/TeclaConfirmar");
   Rect bagOnBelt;
 
