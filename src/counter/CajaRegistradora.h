@@ -105,6 +105,7 @@ class CajaRegistradora : public Component {
   SequenceHandle pago;
   /// Runs while the addition waits for its turn on the display.
   SequenceHandle refresco;
+  /// The display shows the awaited addition, and not a product or a message.
   bool sumaEnPantalla = false;
 };
 
